@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QTableView>
+
+#include "panel/core/ReminderList.h"
+
+// The Control Panel's list: one row per reminder, coloured by kind, no heading row,
+// at most one selected row, rows reordered by dragging.
+class ReminderListView : public QTableView {
+    Q_OBJECT
+public:
+    static inline const QColor kAppointmentColour{130, 254, 248};
+    static inline const QColor kYearlyColour{254, 248, 130};
+
+    ReminderListView(ReminderList* rows, QWidget* parent = nullptr);
+
+    ReminderList& list() { return *m_rows; }
+    int ListCount() const { return m_rows->ListCount(); }
+    // The selected row, -1 when none.
+    int ListIndex() const;
+    void setListIndex(int row);
+    // The row shown at the top.
+    int ScrollPosition() const;
+    void setScrollPosition(int row);
+    void Refresh();
+    void centreColumns(const QList<int>& columns);
+    Qt::Alignment columnAlignment(int column) const;
+    // The fill colour of a row (invalid below the last row).
+    QColor rowColour(int row) const;
+
+signals:
+    // A mouse press on a row (not keyboard navigation).
+    void CellClick(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyColumnWidths();
+    ReminderList* m_rows;
+    QList<int> m_centred;
+};

@@ -1,0 +1,247 @@
+#include "panel/Window1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+#include <QWindowStateChangeEvent>
+
+#include "panel/ReminderListView.h"
+#include "platform/SharedWindow.h"
+#include "shell/MenuBars.h"
+#include "shell/ReminderFile.h"
+#include "shell/core/Settings.h"
+
+namespace {
+constexpr int kContentWidth = 596;
+constexpr int kContentHeight = 382;
+
+QFont boldFont() {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return f;
+}
+}  // namespace
+
+Window1* window1Instance() { return SharedWindow<Window1>::instance(); }
+
+Window1::Window1() {
+    SharedWindow<Window1>::adopt(this);
+    setObjectName(QStringLiteral("Window1"));
+    setMenuBar(menuBar1Instance());
+    setWindowTitle(QStringLiteral("Tickora Control Panel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(kContentWidth, kContentHeight);
+    setCentralWidget(content);
+    CreateControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    LB1_Open();
+    Event_Open();
+}
+
+Window1::~Window1() { SharedWindow<Window1>::forget(this); }
+
+void Window1::CreateControls() {
+    QWidget* c = centralWidget();
+    int tab = 0;
+    QWidget* previous = nullptr;
+    auto place = [&](QWidget* w, const char* name, int left, int top, int width, int height) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(left, top, width, height);
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+            w->setProperty("TabIndex", tab);
+        }
+        ++tab;
+    };
+    auto label = [&](const char* name, int left, int top, int width, int height,
+                     const char* caption, bool centred = false, bool bold = false) {
+        auto* l = new QLabel(QString::fromUtf8(caption), c);
+        l->setTextFormat(Qt::PlainText);
+        if (centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        if (bold) l->setFont(boldFont());
+        place(l, name, left, top, width, height);
+        return l;
+    };
+    auto field = [&](const char* name, int left, int top, int width, int height,
+                     const char* mask) {
+        auto* f = new QLineEdit(c);
+        if (mask) {
+            // The mask limits typing only: text the program sets is never filtered.
+            f->setValidator(new QRegularExpressionValidator(QRegularExpression(
+                                                                QLatin1String(mask)),
+                                                            f));
+        }
+        place(f, name, left, top, width, height);
+        return f;
+    };
+    auto button = [&](const char* name, int left, int top, int width, int height,
+                      const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), c);
+        b->setFont(boldFont());
+        b->setAutoDefault(false);
+        place(b, name, left, top, width, height);
+        return b;
+    };
+    auto timer = [&](const char* name, int period) {
+        auto* t = new Timer(period, this);
+        t->setObjectName(QLatin1String(name));
+        return t;
+    };
+    auto area = [&](const char* name, int left, int top) {
+        auto* a = new QTextEdit(c);
+        QFont f = boldFont();
+        f.setPointSize(16);
+        a->setFont(f);
+        a->setAcceptRichText(false);
+        a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        place(a, name, left, top, 252, 103);
+        return a;
+    };
+    const char* twoDigits = "\\d{0,2}";
+
+    LB1 = new ReminderListView(&m_rows, c);
+    place(LB1, "LB1", 20, 35, 556, 162);
+    StaticText5 = label("StaticText5", 24, 11, 28, 20, "Yr", true);
+    StaticText6 = label("StaticText6", 56, 11, 30, 20, "Mth", true);
+    StaticText7 = label("StaticText7", 89, 11, 28, 20, "Day", true);
+    StaticText8 = label("StaticText8", 122, 11, 31, 20, "Hr", true);
+    StaticText9 = label("StaticText9", 153, 11, 31, 20, "Min", true);
+    StaticText10 = label("StaticText10", 220, 11, 159, 20, "What", true);
+    StaticText11 = label("StaticText11", 380, 11, 160, 20, "Note", true);
+    StaticText12 = label("StaticText12", 542, 11, 34, 20, "!", true);
+    StaticText13 = label("StaticText13", 133, 231, 22, 20, "Yr:");
+    StaticText14 = label("StaticText14", 18, 232, 104, 20, "New Reminder:", false, true);
+    RYr = field("RYr", 157, 230, 23, 22, twoDigits);
+    StaticText15 = label("StaticText15", 188, 231, 32, 20, "Mth:", true);
+    RMon = field("RMon", 225, 230, 23, 22, twoDigits);
+    StaticText16 = label("StaticText16", 257, 230, 32, 20, "Day:");
+    RDay = field("RDay", 290, 228, 23, 22, twoDigits);
+    StaticText17 = label("StaticText17", 322, 229, 25, 20, "Hr:");
+    RHr = field("RHr", 347, 229, 23, 22, twoDigits);
+    StaticText18 = label("StaticText18", 379, 229, 25, 20, "Min:");
+    RMin = field("RMin", 411, 229, 23, 22, twoDigits);
+    RAMPM = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
+    StaticText19 = label("StaticText19", 532, 231, 14, 20, "!:");
+    RPrompt = field("RPrompt", 544, 230, 34, 22, "\\d{0,3}");
+    StaticText20 = label("StaticText20", 20, 270, 39, 20, "What:");
+    RWhat = field("RWhat", 67, 269, 155, 22, nullptr);
+    StaticText21 = label("StaticText21", 241, 269, 40, 20, "Note:");
+    RNote = field("RNote", 286, 269, 155, 22, nullptr);
+    RAdd = button("RAdd", 20, 303, 147, 22, "Add Reminder");
+    RUpdate = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
+    RDelete = button("RDelete", 429, 303, 147, 22, "Delete Reminder");
+    MinimizeTimer = timer("MinimizeTimer", 100);
+    NewMinute = timer("NewMinute", 10000);
+    StaticText1 = label("StaticText1", 158, 209, 24, 20, "YY", true);
+    StaticText2 = label("StaticText2", 225, 209, 24, 20, "MM", true);
+    StaticText3 = label("StaticText3", 289, 209, 24, 20, "DD", true);
+    StaticText4 = label("StaticText4", 348, 209, 24, 20, "hh", true);
+    StaticText22 = label("StaticText22", 411, 209, 24, 20, "mm", true);
+    StaticText23 = label("StaticText23", 540, 209, 39, 20, "Alert", true);
+    SnoozeTimer = timer("SnoozeTimer", 300000);
+    EditField1 = area("EditField1", 621, 35);
+    EditField2 = area("EditField2", 621, 150);
+    StaticText24 = label("StaticText24", 444, 231, 51, 20, "AM/PM:");
+    StaticText25 = label("StaticText25", 501, 210, 24, 20, "A/P", true);
+    StaticText26 = label("StaticText26", 186, 11, 31, 20, "A/P", true);
+    AutoMin = new QCheckBox(QStringLiteral("Auto Minimize"), c);
+    AutoMin->setFont(boldFont());
+    place(AutoMin, "AutoMin", 453, 270, 123, 20);
+    MyCalendar = button("MyCalendar", 26, 208, 90, 20, "Calendar");
+    B1Day = button("B1Day", 20, 340, 147, 22, "Delay 1 Day");
+    B1Wk = button("B1Wk", 224, 340, 147, 22, "Delay 1 Week");
+    B1Mon = button("B1Mon", 429, 340, 147, 22, "Delay 1 Month");
+
+    connect(LB1, &ReminderListView::CellClick, this, &Window1::LB1_CellClick);
+    connect(RAdd, &QPushButton::clicked, this, &Window1::RAdd_Action);
+    connect(RUpdate, &QPushButton::clicked, this, &Window1::RUpdate_Action);
+    connect(RDelete, &QPushButton::clicked, this, &Window1::RDelete_Action);
+    connect(MinimizeTimer, &Timer::Action, this, &Window1::MinimizeTimer_Action);
+    connect(NewMinute, &Timer::Action, this, &Window1::NewMinute_Action);
+    connect(SnoozeTimer, &Timer::Action, this, &Window1::SnoozeTimer_Action);
+    connect(AutoMin, &QCheckBox::clicked, this, &Window1::AutoMin_Action);
+    connect(MyCalendar, &QPushButton::clicked, this, &Window1::MyCalendar_Action);
+    connect(B1Day, &QPushButton::clicked, this, &Window1::B1Day_Action);
+    connect(B1Wk, &QPushButton::clicked, this, &Window1::B1Wk_Action);
+    connect(B1Mon, &QPushButton::clicked, this, &Window1::B1Mon_Action);
+}
+
+int Window1::Top() const { return geometry().y(); }
+int Window1::Left() const { return geometry().x(); }
+
+// The content area's position, both ways, so a saved position comes back without drifting
+// by the height of the title bar.
+void Window1::setTop(int top) {
+    QRect g = geometry();
+    g.moveTop(top);
+    setGeometry(g);
+}
+
+void Window1::setLeft(int left) {
+    QRect g = geometry();
+    g.moveLeft(left);
+    setGeometry(g);
+}
+
+void Window1::Minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+QList<QLineEdit*> Window1::entryFields() const {
+    return {RYr, RMon, RDay, RHr, RMin, RAMPM, RWhat, RNote, RPrompt};
+}
+
+void Window1::clearEntryFields() {
+    for (QLineEdit* f : entryFields()) f->clear();
+}
+
+void Window1::LB1_Open() { LB1->centreColumns({0, 1, 2, 3, 4, 5, 8}); }
+
+void Window1::LB1_CellClick(int row) {
+    if (row < 0 || row >= m_rows.ListCount()) return;
+    const QList<QLineEdit*> fields = entryFields();
+    for (int c = 0; c < fields.size(); ++c) fields[c]->setText(m_rows.Cell(row, c));
+}
+
+void Window1::Event_Restore() {
+    for (QLineEdit* f : {RYr, RMon, RDay, RHr, RMin, RWhat, RNote, RPrompt}) f->clear();
+    scrollToToday();
+}
+
+void Window1::Event_Close() {
+    saveSettings();
+    saveReminders();
+    QCoreApplication::quit();
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_closing) return;
+    m_closing = true;
+    Event_Close();
+}
+
+void Window1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        Event_Restore();
+}
+
+void Window1::MinimizeTimer_Action() { window1Instance()->Minimize(); }
+
+void Window1::AutoMin_Action() {
+    SettingsModule::MyAutoMin =
+        AutoMin->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <vector>
+
+// One reminder: eleven text cells, in the order of the reminder file.
+enum ReminderCell {
+    kYear = 0,
+    kMonth,
+    kDay,
+    kHour,
+    kMinute,
+    kAmPm,
+    kWhat,
+    kNote,
+    kPrompt,
+    kAnnounced,
+    kAlerted,
+    kCellCount
+};
+using Reminder = std::array<QString, kCellCount>;
+
+// A row with an empty year cell is a birthday or anniversary; any other row is an appointment.
+inline bool isYearlyEvent(const Reminder& r) { return r[kYear].isEmpty(); }
+
+// The reminder list: the one store of reminders while the program runs. The Control Panel's
+// list view shows it; the engine, the commands and the reports read and write it.
+class ReminderList : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReminderList(QObject* parent = nullptr);
+
+    int ListCount() const { return static_cast<int>(m_rows.size()); }
+    const QString& Cell(int row, int column) const { return m_rows[row][column]; }
+    void setCell(int row, int column, const QString& text);
+    const Reminder& row(int r) const { return m_rows[r]; }
+    const std::vector<Reminder>& rows() const { return m_rows; }
+
+    // Appends a row at the bottom; returns its index (the list's LastIndex).
+    int AddRow(const Reminder& r);
+    void InsertRow(int at, const Reminder& r);
+    void RemoveRow(int at);
+    // Replaces every row at once (loading, reordering).
+    void setRows(std::vector<Reminder> rows);
+    void clear() { setRows({}); }
+
+    // Shares the storage of frequent cell texts ("True", "False", "AM", small numbers...)
+    // so that a long list costs little memory.
+    static QString intern(const QString& text);
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
+
+private:
+    std::vector<Reminder> m_rows;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// A question with up to three buttons: the default action, cancel and an alternate action.
+struct MessageDialog {
+    enum class Button { Action, Cancel, Alternate };
+    enum class Icon { Note, Caution, Stop, Question };
+    QString title;
+    QString message;
+    QString explanation;
+    Icon icon = Icon::Note;
+    QString actionCaption;     // empty: the standard "OK"
+    bool cancelVisible = false;
+    QString cancelCaption;     // empty: the standard "Cancel"
+    bool alternateVisible = false;
+    QString alternateCaption;
+};
+
+// Everything modal or external goes through here, so tests can answer it instead of a person.
+// Production installs QtUi at start-up; tests install a recorder.
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // A modal message box with a plain-text message and an OK button.
+    virtual void msgBox(const QString& text) = 0;
+    virtual MessageDialog::Button showMessageDialog(const MessageDialog& dialog) = 0;
+    virtual void beep() = 0;
+    // Opens an address with the desktop's handler (browser, mail program).
+    virtual void showUrl(const QUrl& url) = 0;
+    // The print dialog: a printer ready to paint on, or nothing when the user cancels.
+    virtual std::unique_ptr<QPrinter> openPrinterDialog() = 0;
+    // Plays the sound file at path; false when it cannot be played.
+    virtual void playSound(const QString& path) = 0;
+};
+
+// The Ui in force. Never null: a QtUi is made on first use when none was installed.
+Ui& ui();
+// Installs a Ui (not owned); null puts the production one back.
+void setUi(Ui* replacement);
+
+// The production Ui over Qt's dialogs, desktop services and sound.
+class QtUi : public Ui {
+public:
+    QtUi();
+    ~QtUi() override;
+    void msgBox(const QString& text) override;
+    MessageDialog::Button showMessageDialog(const MessageDialog& dialog) override;
+    void beep() override;
+    void showUrl(const QUrl& url) override;
+    std::unique_ptr<QPrinter> openPrinterDialog() override;
+    void playSound(const QString& path) override;
+
+private:
+    struct SoundCache;
+    std::unique_ptr<SoundCache> m_sounds;
+};

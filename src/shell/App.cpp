@@ -1,0 +1,77 @@
+#include "shell/App.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "panel/Window1.h"
+#include "shell/MenuBars.h"
+#include "shell/Overlay.h"
+#include "shell/ReminderModule.h"
+#include "shell/StatusMenu.h"
+#include "shell/core/Settings.h"
+#include "tickora_version.h"
+#include "windows/AboutBox.h"
+#include "windows/Help.h"
+#include "windows/SelfTest.h"
+
+namespace {
+App* g_app = nullptr;
+}
+
+App* appInstance() { return g_app; }
+
+App::App() { g_app = this; }
+
+App::~App() {
+    if (g_app == this) g_app = nullptr;
+}
+
+void App::Event_Open() {
+    using namespace ReminderModule;
+    loadSettings();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    screenWidth = available.width();
+    screenHeight = available.height();
+    overlayScale = computeOverlayScale(screenWidth);
+    CreateWindow();
+    if (alertOverlay) alertOverlay->hide();
+    statusItem = new MyStatusItem;
+    statusTitle = QStringLiteral("\u25BC");
+    buildStatusMenu();
+    window1Instance()->show();
+}
+
+bool App::_CheckforUpdateCheckNow_Action() {
+    selfTestInstance()->show();
+    selfTestInstance()->raise();
+    return true;
+}
+
+bool App::_HelpShow_Action() {
+    helpInstance()->show();
+    helpInstance()->raise();
+    return true;
+}
+
+bool App::_HelpAbout_Action() {
+    aboutBoxInstance()->show();
+    aboutBoxInstance()->raise();
+    return true;
+}
+
+bool App::_FilePrintHelp_Action() { return printHelp(); }
+
+void App::addMenuHandler(const QString& itemName, std::function<bool()> handler) {
+    m_handlers.insert(itemName, std::move(handler));
+}
+
+bool App::handleMenu(const QString& itemName) {
+    const auto it = m_handlers.constFind(itemName);
+    return it != m_handlers.cend() && (*it)();
+}
+
+int App::MajorVersion() { return TICKORA_VERSION_MAJOR; }
+int App::MinorVersion() { return TICKORA_VERSION_MINOR; }
+int App::BugVersion() { return TICKORA_VERSION_PATCH; }
+QString App::ShortVersion() { return QStringLiteral(TICKORA_VERSION); }
+QString App::LongVersion() { return QStringLiteral(TICKORA_VERSION " Linux"); }

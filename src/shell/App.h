@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+
+class MenuBar1;
+
+// The application object: its Open event prepares what the Control Panel needs, and its
+// four menu handlers serve the main menu bar.
+class App : public QObject {
+    Q_OBJECT
+public:
+    App();
+    ~App() override;
+
+    void Event_Open();
+    bool _CheckforUpdateCheckNow_Action();
+    bool _HelpShow_Action();
+    bool _HelpAbout_Action();
+    bool _FilePrintHelp_Action();
+    // Makes the announcement overlay over the main screen's available area.
+    void CreateWindow();
+
+    MenuBar1* MenuBar() const { return m_menuBar; }
+    void setMenuBar(MenuBar1* bar) { m_menuBar = bar; }
+    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
+    // Runs the handler bound to the name; false when none is.
+    bool handleMenu(const QString& itemName);
+
+    static int MajorVersion();
+    static int MinorVersion();
+    static int BugVersion();
+    static QString ShortVersion();
+    static QString LongVersion();
+
+private:
+    MenuBar1* m_menuBar = nullptr;
+    QHash<QString, std::function<bool()>> m_handlers;
+};
+
+// The running application object, or nothing before it is made.
+App* appInstance();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QPainter;
+
+// The announcement overlay: a translucent yellow wash over the main screen's available area
+// with the announcement drawn large on it. It never takes a click or the keyboard focus.
+class MyOverlayWindow : public QWidget {
+    Q_OBJECT
+public:
+    MyOverlayWindow();
+    // Repaints with what alertText holds now.
+    void drawwindow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Paints the wash and alertText, fitted and centred, on a W x H area.
+void paintOverlay(QPainter& painter, int W, int H);
+// Shows the overlay, repaints it and plays the alert sound.
+void showAlert();
+// The alert sound's file, looked up once; empty when there is none.
+QString Laser();

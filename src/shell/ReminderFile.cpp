@@ -1,0 +1,31 @@
+#include "shell/ReminderFile.h"
+
+#include <QCheckBox>
+
+#include "panel/Window1.h"
+#include "platform/core/Folders.h"
+#include "platform/core/TextFile.h"
+#include "shell/core/ReminderCodec.h"
+#include "shell/core/Settings.h"
+
+void loadReminders() {
+    const auto lines =
+        textfile::readLines(folders::preferencesChild(QString::fromLatin1(kReminderFileName)));
+    if (!lines) return;
+    ReminderList& list = window1Instance()->Rows();
+    std::vector<Reminder> rows = list.rows();
+    appendReminders(*lines, rows);
+    list.setRows(std::move(rows));
+}
+
+void saveReminders() {
+    textfile::writeLines(folders::preferencesChild(QString::fromLatin1(kReminderFileName)),
+                         formatReminders(window1Instance()->Rows().rows()));
+}
+
+void saveSettings() {
+    Window1* w = window1Instance();
+    SettingsModule::MyAutoMin =
+        w->AutoMin->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    writeSettings(w->Top(), w->Left(), SettingsModule::MyAutoMin, SettingsModule::FirstLaunch);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+// Qt's application with a last line of defence: an exception that escapes an event handler
+// is reported and ends the event loop with a failure status instead of aborting.
+class Runtime : public QApplication {
+    Q_OBJECT
+public:
+    Runtime(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Reports an exception that escaped start-up: standard error and a message box.
+void reportUnhandledException(const QString& what);
+
+// The lock that keeps a second copy of the program from running for the same user.
+// Nothing when another copy holds it; a lock left behind by a crash is taken over.
+std::unique_ptr<QLockFile> takeSingleInstanceLock();
+
+// Makes App with MenuBar1 and binds its four menu handlers.
+class App;
+App* createAppObject();
+void addAppMenuHandlers(App* app);
+// The default-window step: fetches the shared Control Panel, which it does not show.
+void openDefaultWindow();
+// Queues App's Open event, then the default-window step, for the event loop.
+void scheduleStartup(App* app);
+// Ending by signal or by the end of the desktop session closes the Control Panel, which
+// saves the settings and the reminders and quits.
+void installShutdownHandlers();
+// Releases the shared state after the event loop.
+void releaseModuleGlobals();
+
+// The whole run; returns the process's exit status.
+int tickoraMain(int argc, char** argv);

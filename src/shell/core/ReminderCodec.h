@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+#include "panel/core/ReminderList.h"
+
+// Appends one row per line of the reminder file; the first empty line ends the list.
+// A line's fields are split at TAB; missing fields are empty, extra ones are dropped.
+void appendReminders(const QStringList& lines, std::vector<Reminder>& rows);
+// One line per row: the eleven cells joined by TAB. A TAB or line end inside a cell would
+// split the row on reading, so each is written as a blank.
+QStringList formatReminders(const std::vector<Reminder>& rows);
