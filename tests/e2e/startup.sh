@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with an empty configuration folder: the Control Panel
+# opens at 150,150, quitting writes the three settings lines, the position comes back
+# unchanged on the next start, and a second copy refuses to run.
+set -euo pipefail
+tickora=$1
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+
+xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+set -euo pipefail
+tickora=$1
+config=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+window_of() {  # waits for the window of that title and prints its id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+position_of() {  # prints "x,y" of the window's content
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X,$Y"
+}
+
+stop() {  # ends the program as the desktop would at logout
+    kill -TERM "$1"
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    fail "tickora did not end after SIGTERM"
+}
+
+"$tickora" 2>"$config/first.err" &
+pid=$!
+id=$(window_of "Tickora Control Panel") || fail "no Control Panel window"
+[[ $(position_of "$id") == "150,150" ]] || fail "first start at $(position_of "$id"), not 150,150"
+window_of "Tickora Help" >/dev/null || fail "first launch shows no Help window"
+
+# A second copy says so in a message box and on standard error, and leaves both files alone.
+"$tickora" 2>"$config/second.err" &
+second=$!
+box=$(window_of "Tickora") || fail "second copy showed no message"
+xdotool windowfocus --sync "$box" key Return
+set +e
+wait "$second"
+status=$?
+set -e
+[[ $status -ne 0 ]] || fail "second copy exited with 0"
+grep -q "Tickora is already running." "$config/second.err" || fail "second copy said nothing"
+[[ ! -e "$config/tickora.txt" ]] || fail "second copy wrote the settings file"
+
+stop "$pid"
+expected=$'#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False'
+[[ "$(cat "$config/tickora.txt")" == "$expected" ]] || fail "settings: $(cat "$config/tickora.txt")"
+
+# Moved, saved and started again: the same place, no drift.
+printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
+for round in 1 2; do
+    "$tickora" 2>>"$config/again.err" &
+    pid=$!
+    id=$(window_of "Tickora Control Panel") || fail "no Control Panel window in round $round"
+    sleep 0.5
+    [[ $(position_of "$id") == "310,200" ]] || fail "round $round at $(position_of "$id")"
+    stop "$pid"
+    grep -q '^#Window1Position 200,310$' "$config/tickora.txt" || fail "round $round saved $(head -n1 "$config/tickora.txt")"
+done
+echo "startup e2e passed"
+INNER
