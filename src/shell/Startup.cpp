@@ -115,7 +115,7 @@ void releaseModuleGlobals() {
     delete appInstance();
 }
 
-int tickoraMain(int argc, char** argv) {
+int tickoraMain(int argc, char** argv, std::function<void()> afterStartup) {
     Runtime runtime(argc, argv);
     const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
     if (!lock) {
@@ -130,6 +130,7 @@ int tickoraMain(int argc, char** argv) {
         addAppMenuHandlers(app);
         installShutdownHandlers();
         scheduleStartup(app);
+        if (afterStartup) QTimer::singleShot(0, app, afterStartup);
         status = Runtime::exec();
     } catch (const std::exception& e) {
         reportUnhandledException(QString::fromLocal8Bit(e.what()));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -36,5 +37,6 @@ void installShutdownHandlers();
 // Releases the shared state after the event loop.
 void releaseModuleGlobals();
 
-// The whole run; returns the process's exit status.
-int tickoraMain(int argc, char** argv);
+// The whole run; returns the process's exit status. afterStartup, when given, runs once the
+// Control Panel is up (the start-up benchmark uses it to measure and leave).
+int tickoraMain(int argc, char** argv, std::function<void()> afterStartup = {});
