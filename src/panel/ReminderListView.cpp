@@ -9,6 +9,8 @@ namespace {
 // Column widths as shares of the list's width; the two flag columns never show.
 constexpr double kShares[kCellCount] = {0.06, 0.06, 0.06, 0.06, 0.06, 0.06,
                                         0.29, 0.29, 0.06, 0.0,  0.0};
+// Ten rows fill the list's 162 units, so the scroll bar comes with the eleventh.
+constexpr int kRowHeight = 16;
 
 class RowDelegate : public QStyledItemDelegate {
 public:
@@ -36,6 +38,9 @@ ReminderListView::ReminderListView(ReminderList* rows, QWidget* parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     setColumnHidden(kAnnounced, true);
     setColumnHidden(kAlerted, true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -44,13 +49,17 @@ ReminderListView::ReminderListView(ReminderList* rows, QWidget* parent)
     setShowGrid(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
+    // Tab leaves the list instead of walking its cells.
+    setTabKeyNavigation(false);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
+    // Only a mouse press on a row reports a click; the keyboard moves the selection silently.
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { emit CellClick(index.row()); });
     applyColumnWidths();
@@ -72,7 +81,13 @@ void ReminderListView::setListIndex(int row) {
 
 int ReminderListView::ScrollPosition() const { return verticalScrollBar()->value(); }
 
-void ReminderListView::setScrollPosition(int row) { verticalScrollBar()->setValue(row); }
+void ReminderListView::setScrollPosition(int row) {
+    // A hidden list has no final size yet, so its scroll range may still be too short: the
+    // row is applied again when the list first shows.
+    m_pendingTop = isVisible() ? -1 : row;
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(row);
+}
 
 void ReminderListView::Refresh() { viewport()->update(); }
 
@@ -90,13 +105,32 @@ QColor ReminderListView::rowColour(int row) const {
     return isYearlyEvent(m_rows->row(row)) ? kYearlyColour : kAppointmentColour;
 }
 
+// Called for the viewport's size, which shrinks while the scroll bar shows.
 void ReminderListView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     applyColumnWidths();
 }
 
+void ReminderListView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (m_pendingTop < 0) return;
+    const int row = m_pendingTop;
+    m_pendingTop = -1;
+    applyColumnWidths();
+    executeDelayedItemsLayout();
+    updateGeometries();
+    verticalScrollBar()->setValue(row);
+}
+
 void ReminderListView::applyColumnWidths() {
-    const int total = width();
-    for (int c = 0; c < kCellCount; ++c)
-        setColumnWidth(c, static_cast<int>(kShares[c] * total));
+    // Edges from the running sum of the shares, so the columns fill the width exactly.
+    const int total = viewport()->width();
+    double share = 0;
+    int left = 0;
+    for (int c = 0; c < kCellCount; ++c) {
+        share += kShares[c];
+        const int right = static_cast<int>(share * total + 0.5);
+        setColumnWidth(c, right - left);
+        left = right;
+    }
 }

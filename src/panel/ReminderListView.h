@@ -35,9 +35,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyColumnWidths();
     ReminderList* m_rows;
     QList<int> m_centred;
+    int m_pendingTop = -1;
 };

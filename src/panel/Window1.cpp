@@ -57,17 +57,19 @@ void Window1::CreateControls() {
     auto place = [&](QWidget* w, const char* name, int left, int top, int width, int height) {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(left, top, width, height);
+        // Every control but a timer has a place in the tab order; keys reach those that
+        // take the focus.
+        w->setProperty("TabIndex", tab++);
         if (w->focusPolicy() != Qt::NoFocus) {
             if (previous) QWidget::setTabOrder(previous, w);
             previous = w;
-            w->setProperty("TabIndex", tab);
         }
-        ++tab;
     };
     auto label = [&](const char* name, int left, int top, int width, int height,
                      const char* caption, bool centred = false, bool bold = false) {
         auto* l = new QLabel(QString::fromUtf8(caption), c);
         l->setTextFormat(Qt::PlainText);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
         if (centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         if (bold) l->setFont(boldFont());
         place(l, name, left, top, width, height);
@@ -106,9 +108,13 @@ void Window1::CreateControls() {
         a->setAcceptRichText(false);
         a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Off screen: focus there would be invisible, and keys would change the announcement
+        // or the report unseen.
+        a->setFocusPolicy(Qt::NoFocus);
         place(a, name, left, top, 252, 103);
         return a;
     };
+    // "#" is one ASCII digit (what Val reads), "?" one letter.
     const char* twoDigits = "\\d{0,2}";
 
     LB1 = new ReminderListView(&m_rows, c);
@@ -134,7 +140,7 @@ void Window1::CreateControls() {
     RMin = field("RMin", 411, 229, 23, 22, twoDigits);
     RAMPM = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
     StaticText19 = label("StaticText19", 532, 231, 14, 20, "!:");
-    RPrompt = field("RPrompt", 544, 230, 34, 22, "\\d{0,3}");
+    RPrompt = field("RPrompt", 544, 230, 34, 22, "[0-9]{0,3}");
     StaticText20 = label("StaticText20", 20, 270, 39, 20, "What:");
     RWhat = field("RWhat", 67, 269, 155, 22, nullptr);
     StaticText21 = label("StaticText21", 241, 269, 40, 20, "Note:");

@@ -1,7 +1,10 @@
 #include <QCheckBox>
 #include <QTextEdit>
 
+#include "panel/ReminderListView.h"
 #include "panel/Window1.h"
+#include "panel/core/Engine.h"
+#include "platform/core/Text.h"
 #include "shell/Overlay.h"
 #include "shell/ReminderFile.h"
 #include "shell/ReminderModule.h"
@@ -18,20 +21,43 @@ void Window1::Event_Open() {
     sortRows();
     scrollToToday();
     MyNewMinute();
+    // After the first tick, so the engine runs even when that tick announced something.
     NewMinute->setMode(2);
-    if (MyAutoMin == u"True") {
+    if (text::Equal(MyAutoMin, QStringLiteral("True"))) {
         AutoMin->setChecked(true);
         MinimizeTimer->setMode(1);
     }
-    if (FirstLaunch == u"True") {
+    if (text::Equal(FirstLaunch, QStringLiteral("True"))) {
         FirstLaunch = QStringLiteral("False");
         helpInstance()->show();
     }
 }
 
-void Window1::MyNewMinute() {}
+void Window1::MyNewMinute() {
+    using ReminderModule::alertText;
+    const EngineTick tick = engineTick(m_rows, Date());
+    if (!tick.hadRows) return;
+    alertText.clear();
+    if (tick.flagsChanged) LB1->Refresh();
+    if (!tick.schedule.isEmpty()) {
+        alertText = tick.schedule;
+        EditField1->setPlainText(alertText);
+        showAlert();
+        NewMinute->setMode(0);
+        return;
+    }
+    // Every due appointment is shown in turn; the last one stays on the overlay.
+    for (const QString& alert : tick.alerts) {
+        alertText = alert;
+        EditField1->setPlainText(alertText);
+        showAlert();
+        NewMinute->setMode(0);
+    }
+}
 
-void Window1::NewMinute_Action() { MyNewMinute(); }
+void Window1::NewMinute_Action() {
+    MyNewMinute();
+}
 
 void Window1::SnoozeTimer_Action() {
     EditField1->setPlainText(ReminderModule::snoozeText);
@@ -39,4 +65,6 @@ void Window1::SnoozeTimer_Action() {
     showAlert();
 }
 
-void Window1::MyCalendar_Action() { calendarInstance()->show(); }
+void Window1::MyCalendar_Action() {
+    calendarInstance()->show();
+}

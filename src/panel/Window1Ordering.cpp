@@ -2,7 +2,24 @@
 
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
+#include "panel/core/Ordering.h"
+#include "platform/core/Date.h"
 
-void Window1::sortRows() { LB1->Refresh(); }
-void Window1::scrollToToday() { LB1->Refresh(); }
-void Window1::titlePosition() { StaticText12->move(m_rows.ListCount() < 11 ? 542 : 524, 11); }
+// One stable sort on the rows' keys gives the order that repeated neighbour exchanges would,
+// without their quadratic cost on a list in reverse order.
+void Window1::sortRows() {
+    const std::vector<int> order = ordering::sortedOrder(m_rows.rows(), Date());
+    if (!order.empty()) m_rows.reorder(order);
+    LB1->Refresh();
+}
+
+void Window1::scrollToToday() {
+    const int row = ordering::scrollTarget(m_rows.rows(), Date());
+    if (row >= 0) LB1->setScrollPosition(row);
+    LB1->Refresh();
+}
+
+// The "!" heading follows the Prompt column, which moves left once the scroll bar shows.
+void Window1::titlePosition() {
+    StaticText12->move(m_rows.ListCount() < 11 ? 542 : 524, StaticText12->y());
+}

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -32,10 +33,14 @@ Ui& ui() {
 
 void setUi(Ui* replacement) { g_installed = replacement; }
 
-// Sound effects are made on first use, so start-up does not load the audio stack.
+// Sound effects are made on first use, so start-up does not load the audio stack. They belong
+// to the application object: the production Ui outlives it, and deleting an effect after Qt
+// Multimedia's own globals are gone corrupts the heap at exit.
 struct QtUi::SoundCache {
-    QHash<QString, QSoundEffect*> effects;
-    ~SoundCache() { qDeleteAll(effects); }
+    QHash<QString, QPointer<QSoundEffect>> effects;
+    ~SoundCache() {
+        for (const QPointer<QSoundEffect>& effect : std::as_const(effects)) delete effect.data();
+    }
 };
 
 QtUi::QtUi() : m_sounds(std::make_unique<SoundCache>()) {}
@@ -86,9 +91,9 @@ std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {
 }
 
 void QtUi::playSound(const QString& path) {
-    QSoundEffect*& effect = m_sounds->effects[path];
+    QPointer<QSoundEffect>& effect = m_sounds->effects[path];
     if (!effect) {
-        effect = new QSoundEffect;
+        effect = new QSoundEffect(qApp);
         effect->setSource(QUrl::fromLocalFile(path));
     }
     effect->play();

@@ -1,9 +1,71 @@
 #include "shell/Overlay.h"
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QTextLayout>
+#include <memory>
 
 #include "platform/Ui.h"
+#include "platform/core/Folders.h"
+#include "shell/App.h"
 #include "shell/ReminderModule.h"
+
+namespace {
+const QColor kWash(247, 230, 84, qRound(0.4 * 255));
+
+// Breaks and measures with Qt's own text layout, bold in the default font.
+class QtTextMeasurer : public overlay::TextMeasurer {
+public:
+    QtTextMeasurer(const QString& text, QPaintDevice* device) : m_text(text), m_device(device) {
+        // A line end in the text starts a new line, as in the day's schedule.
+        m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
+
+    void setPointSize(double points) override {
+        QFont font = QGuiApplication::font();
+        font.setBold(true);
+        font.setPointSizeF(points);
+        m_layout = std::make_unique<QTextLayout>(m_text, font, m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_layout->setTextOption(option);
+        m_layout->beginLayout();
+        m_last = QTextLine();
+    }
+
+    int breakLine(int start, int width) override {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid()) return start;
+        line.setLineWidth(width);
+        m_last = line;
+        return line.textStart() + line.textLength();
+    }
+
+    overlay::LineExtent measure(int start, int end) override {
+        if (m_last.isValid() && m_last.textStart() == start &&
+            m_last.textStart() + m_last.textLength() == end)
+            return {m_last.ascent(), m_last.descent(), m_last.naturalTextWidth()};
+        const QFontMetricsF metrics(m_layout->font(), m_device);
+        return {metrics.ascent(), metrics.descent(),
+                metrics.horizontalAdvance(m_text.mid(start, end - start))};
+    }
+
+    // The lines of the last size, ready to be placed and drawn.
+    QTextLayout& finish() {
+        m_layout->endLayout();
+        return *m_layout;
+    }
+
+private:
+    QString m_text;
+    QPaintDevice* m_device;
+    std::unique_ptr<QTextLayout> m_layout;
+    QTextLine m_last;
+};
+}  // namespace
 
 MyOverlayWindow::MyOverlayWindow() {
     setObjectName(QStringLiteral("alertOverlay"));
@@ -12,18 +74,35 @@ MyOverlayWindow::MyOverlayWindow() {
                    Qt::WindowDoesNotAcceptFocus | Qt::Tool);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void MyOverlayWindow::drawwindow() { repaint(); }
+void MyOverlayWindow::drawwindow() {
+    repaint();
+}
 
 void MyOverlayWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintOverlay(painter, width(), height());
 }
 
-void paintOverlay(QPainter& painter, int W, int H) {
+overlay::Layout paintOverlay(QPainter& painter, int W, int H) {
+    using namespace ReminderModule;
+    painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(0, 0, W, H, QColor(247, 230, 84, 102));
+    painter.fillRect(0, 0, W, H, kWash);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    QtTextMeasurer measurer(alertText, painter.device());
+    overlay::Layout layout =
+        overlay::layoutOverlay(measurer, static_cast<int>(alertText.size()), W, H, overlayScale);
+    QTextLayout& text = measurer.finish();
+    for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i)
+        text.lineAt(i).setPosition(QPointF(layout.lines[i].x, layout.lines[i].top));
+    painter.setPen(Qt::black);
+    text.draw(&painter, QPointF(0, 0));
+    painter.restore();
+    return layout;
 }
 
 void showAlert() {
@@ -36,13 +115,37 @@ void showAlert() {
     if (!sound.isEmpty()) ui().playSound(sound);
 }
 
-QString Laser() { return QString(); }
-
-#include "shell/App.h"
+QString Laser() {
+    // Looked up once: a sound missing at the first announcement stays missing for the run.
+    static const QString path = [] {
+        const QString dir = folders::resources();
+        if (dir.isEmpty()) return QString();
+        const QString file = QDir(dir).filePath(QStringLiteral("Laser.wav"));
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        const QByteArray head = f.read(12);
+        const bool wave = head.size() == 12 && head.startsWith("RIFF") && head.endsWith("WAVE");
+        return wave ? file : QString();
+    }();
+    return path;
+}
 
 void App::CreateWindow() {
     using namespace ReminderModule;
-    alertOverlay = new MyOverlayWindow;
-    alertOverlay->setGeometry(0, 20, screenWidth, screenHeight + 20);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screenWidth <= 0 || screenHeight <= 0) {
+        ui().msgBox(QStringLiteral("Can't create overlay window!"));
+        return;
+    }
+    auto* window = new MyOverlayWindow;
+    window->setGeometry(
+        QRect(screen->geometry().topLeft() + QPoint(0, 20), QSize(screenWidth, screenHeight + 20)));
+    window->winId();  // makes the native window now, so a failure shows here
+    if (!window->windowHandle()) {
+        delete window;
+        ui().msgBox(QStringLiteral("Can't create overlay window!"));
+        return;
+    }
+    alertOverlay = window;
     alertOverlay->show();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "shell/core/OverlayLayout.h"
+
 class QPainter;
 
 // The announcement overlay: a translucent yellow wash over the main screen's available area
@@ -17,9 +19,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Paints the wash and alertText, fitted and centred, on a W x H area.
-void paintOverlay(QPainter& painter, int W, int H);
+// Paints the wash and alertText, fitted and centred, on a W x H area; returns the layout drawn.
+overlay::Layout paintOverlay(QPainter& painter, int W, int H);
 // Shows the overlay, repaints it and plays the alert sound.
 void showAlert();
-// The alert sound's file, looked up once; empty when there is none.
+// The alert sound's file, looked up once per run; empty when there is none.
 QString Laser();

@@ -1,18 +1,48 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <memory>
 
-class QSystemTrayIcon;
 class QMenu;
 
 // The "▼" status item in the desktop's tray, with the program's everyday commands.
+// A left click opens the menu just as a right click does.
 class MyStatusItem : public QObject {
     Q_OBJECT
 public:
     MyStatusItem();
     ~MyStatusItem() override;
+
+    // Puts the item into the tray. When the desktop has no tray, says so once on standard error;
+    // the icon then appears as soon as a tray does.
+    void CreateMenu();
+    QString Title() const { return m_title; }
+    // The title is drawn into the icon.
+    void setTitle(const QString& title);
+    QMenu* menu() const { return m_menu.get(); }
+    // Takes the menu over.
+    void setMenu(QMenu* menu);
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    // Takes the item out of the tray.
     void Close();
+
+    void Event_Action();
+    void Event_DoubleAction();
+
+private:
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    QSystemTrayIcon* m_tray;
+    std::unique_ptr<QMenu> m_menu;
+    QString m_title;
+    bool m_inTray = false;
 };
 
-// Puts the status item into the tray with its nine-item menu.
+// Puts the status item into the tray with its nine-item menu; the items are also kept at
+// indices 1 to 9 of ReminderModule::statusMenuItems. Each item's tag is its QAction data and its
+// object name is "StatusMenuItem" followed by the tag.
 void buildStatusMenu();
+
+// What the status menu item with that tag does when chosen; other tags do nothing.
+void statusMenuItemAction(int tag);

@@ -1,22 +1,265 @@
 #include "windows/Calendar.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 
+#include "panel/Window1.h"
 #include "platform/SharedWindow.h"
+#include "platform/core/Text.h"
+#include "shell/ReminderModule.h"
+#include "shell/core/Settings.h"
+#include "windows/core/CalendarLayout.h"
 
-Calendar* calendarInstance() { return SharedWindow<Calendar>::instance(); }
+namespace {
+// Hands control to the event loop during long fills, without taking clicks or keys, so no
+// handler can run in the middle of a layout.
+void yieldToEventLoop() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QFont smallFont(bool bold = false) {
+    QFont f;
+    f.setPointSize(10);
+    f.setBold(bold);
+    return f;
+}
+
+Date& calendarDate() {
+    auto& date = ReminderModule::calendarDate;
+    if (!date) date = Date();
+    return *date;
+}
+
+void normalise(Date& date) {
+    date.setTotalSeconds(date.TotalSeconds());
+}
+}  // namespace
+
+Calendar* calendarInstance() {
+    return SharedWindow<Calendar>::instance();
+}
 
 Calendar::Calendar() {
     SharedWindow<Calendar>::adopt(this);
     setObjectName(QStringLiteral("Calendar"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Calendar"));
-    show();
+    setFixedSize(226, 237);
+    CreateControls();
 }
 
-Calendar::~Calendar() { SharedWindow<Calendar>::forget(this); }
+Calendar::~Calendar() {
+    SharedWindow<Calendar>::forget(this);
+}
+
+void Calendar::CreateControls() {
+    PopupMonth = new QComboBox(this);
+    PopupMonth->setObjectName(QStringLiteral("PopupMonth"));
+    PopupMonth->setGeometry(21, 14, 90, 16);
+    PopupMonth->setFont(smallFont());
+    PopupMonth->addItems({QStringLiteral("January"), QStringLiteral("February"),
+                          QStringLiteral("March"), QStringLiteral("April"), QStringLiteral("May"),
+                          QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
+                          QStringLiteral("September"), QStringLiteral("October"),
+                          QStringLiteral("November"), QStringLiteral("December")});
+    PopupMonth->setCurrentIndex(0);
+
+    PopupYear = new QComboBox(this);
+    PopupYear->setObjectName(QStringLiteral("PopupYear"));
+    PopupYear->setGeometry(119, 14, 79, 16);
+    PopupYear->setFont(smallFont());
+
+    for (int i = 0; i < calendar::kCellCount; ++i) {
+        auto* cell = new QToolButton(this);
+        cell->setObjectName(QStringLiteral("BevelButton1_%1").arg(i));
+        cell->setGeometry(20 + 27 * (i % 7), 62 + 23 * (i / 7), 24, 22);
+        cell->setFont(smallFont());
+        cell->setText(QStringLiteral("1"));
+        cell->setFocusPolicy(Qt::NoFocus);
+        m_cells.append(cell);
+    }
+
+    auto makeButton = [this](const char* name, const QString& caption, int left) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(left, 201, 26, 16);
+        button->setFont(smallFont());
+        button->setAutoDefault(false);
+        return button;
+    };
+    PushButton1 = makeButton("PushButton1", QStringLiteral(">"), 134);
+    PushButton2 = makeButton("PushButton2", QStringLiteral("<"), 68);
+    PushButton3 = makeButton("PushButton3", QStringLiteral("-"), 101);
+
+    const QString letters[7] = {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"),
+                                QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("F"),
+                                QStringLiteral("S")};
+    for (int i = 0; i < 7; ++i) {
+        auto* letter = new QLabel(letters[i], this);
+        letter->setObjectName(QStringLiteral("StaticText1_%1").arg(i));
+        letter->setGeometry(20 + 27 * i, 42, 24, 16);
+        letter->setFont(smallFont(true));
+        letter->setAlignment(Qt::AlignCenter);
+        letter->setAutoFillBackground(true);
+        QPalette palette = letter->palette();
+        const bool weekend = i == 0 || i == 6;
+        palette.setColor(QPalette::WindowText, weekend ? QColor(255, 0, 2) : QColor(71, 80, 255));
+        letter->setPalette(palette);
+        m_letters.append(letter);
+    }
+
+    // Bound after the controls have their first values, so building runs no handler.
+    connect(PopupMonth, &QComboBox::currentIndexChanged, this, &Calendar::PopupMonth_Change);
+    connect(PopupYear, &QComboBox::currentIndexChanged, this, &Calendar::PopupYear_Change);
+    for (QToolButton* cell : std::as_const(m_cells))
+        connect(cell, &QToolButton::clicked, this, [this, cell] { BevelButton1_Action(cell); });
+    connect(PushButton1, &QPushButton::clicked, this, &Calendar::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &Calendar::PushButton2_Action);
+    connect(PushButton3, &QPushButton::clicked, this, &Calendar::PushButton3_Action);
+}
+
+void Calendar::show() {
+    if (isOpen()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    Event_Open();
+}
+
+void Calendar::Event_Open() {
+    setGeometry(SettingsModule::W1PosLeft + 20, SettingsModule::W1PosTop + 20, width(), height());
+    d = Date();
+    {
+        const QSignalBlocker blocker(PopupYear);
+        PopupYear->clear();
+        for (int year = calendar::kFirstYear; year <= calendar::kLastYear; ++year) {
+            PopupYear->addItem(text::Str(year));
+            yieldToEventLoop();
+        }
+        // Adding the first row chooses it; the month shown decides the row instead.
+        PopupYear->setCurrentIndex(-1);
+    }
+    GetDate(d);
+}
+
+double Calendar::GetDate(const Date& date) {
+    ReminderModule::calendarDate = date;
+    calendarDate().setDay(1);
+    update();
+    ShowModal();
+    return calendarDate().TotalSeconds();
+}
+
+void Calendar::ShowModal() {
+    // Closed while it was being laid out (the program is ending): nothing to show.
+    if (SharedWindow<Calendar>::existing() != this) return;
+    QPointer<Calendar> self(this);
+    QEventLoop loop;
+    m_loop = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    QWidget::show();
+    activateWindow();
+    loop.exec();
+    if (!self) return;
+    m_loop = nullptr;
+    // Released only now: the caller's frames still run in this object until the loop ends.
+    deleteLater();
+}
 
 void Calendar::closeEvent(QCloseEvent* event) {
     SharedWindow<Calendar>::forget(this);
     QWidget::closeEvent(event);
+    if (m_loop)
+        m_loop->quit();
+    else
+        deleteLater();
+}
+
+void Calendar::update() {
+    const Date& shown = calendarDate();
+    {
+        const QSignalBlocker monthBlocker(PopupMonth);
+        const QSignalBlocker yearBlocker(PopupYear);
+        PopupMonth->setCurrentIndex(shown.Month() - 1);
+        // A year outside the list chooses no row.
+        PopupYear->setCurrentIndex(shown.Year() - calendar::kFirstYear);
+    }
+    const auto cells =
+        calendar::dayCells(shown.DayOfWeek(), calendar::monthLength(shown.Month(), shown.Year()));
+    for (int i = 0; i < calendar::kCellCount; ++i) {
+        if (cells[i] > 0) {
+            m_cells[i]->setText(text::Str(cells[i]));
+            m_cells[i]->setVisible(true);
+        } else {
+            m_cells[i]->setVisible(false);
+        }
+        yieldToEventLoop();
+    }
+}
+
+void Calendar::PopupMonth_Change() {
+    Date& shown = calendarDate();
+    shown.setMonth(PopupMonth->currentIndex() + 1);
+    normalise(shown);
+    update();
+}
+
+void Calendar::PopupYear_Change() {
+    Date& shown = calendarDate();
+    shown.setYear(text::IntVal(PopupYear->currentText()));
+    normalise(shown);
+    update();
+}
+
+void Calendar::PushButton1_Action() {
+    const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
+                                 text::IntVal(PopupYear->currentText())};
+    const calendar::MonthYear to = calendar::nextMonth(at);
+    if (to == at) return;
+    if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() + 1);
+    PopupMonth->setCurrentIndex(to.month - 1);
+}
+
+void Calendar::PushButton2_Action() {
+    const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
+                                 text::IntVal(PopupYear->currentText())};
+    const calendar::MonthYear to = calendar::previousMonth(at);
+    if (to == at) return;
+    if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() - 1);
+    PopupMonth->setCurrentIndex(to.month - 1);
+}
+
+void Calendar::PushButton3_Action() {
+    Date now;
+    now.setDay(1);
+    ReminderModule::calendarDate = now;
+    normalise(*ReminderModule::calendarDate);
+    update();
+}
+
+void Calendar::BevelButton1_Action(QToolButton* cell) {
+    Date& picked = calendarDate();
+    picked.setDay(text::IntVal(cell->text()));
+    normalise(picked);
+
+    Window1* panel = window1Instance();
+    panel->RYr->setText(text::Str(picked.Year() - 2000));
+    panel->RMon->setText(text::Str(picked.Month()));
+    panel->RDay->setText(text::Str(picked.Day()));
+    for (QLineEdit* field :
+         {panel->RHr, panel->RMin, panel->RAMPM, panel->RPrompt, panel->RWhat, panel->RNote})
+        field->setText(QString());
+    panel->RHr->setFocus();
+
+    if (Calendar* open = SharedWindow<Calendar>::existing()) open->close();
 }

@@ -1,7 +1,6 @@
 #include "panel/core/ReminderList.h"
 
 #include <QDataStream>
-#include <QHash>
 #include <QIODevice>
 #include <QMimeData>
 #include <algorithm>
@@ -12,22 +11,66 @@ const QString kRowMime = QStringLiteral("application/x-tickora-row");
 
 ReminderList::ReminderList(QObject* parent) : QAbstractTableModel(parent) {}
 
+namespace {
+// The shared texts: "0" to "99", "00" to "09", the flags and the AM/PM words.
+struct Pool {
+    QString number[100];
+    QString padded[10];
+    QString am = QStringLiteral("AM"), pm = QStringLiteral("PM"), amLower = QStringLiteral("am"),
+            pmLower = QStringLiteral("pm"), a = QStringLiteral("A"), p = QStringLiteral("P"),
+            yes = QStringLiteral("True"), no = QStringLiteral("False");
+    Pool() {
+        for (int i = 0; i < 100; ++i) number[i] = QString::number(i);
+        for (int i = 0; i < 10; ++i) padded[i] = QStringLiteral("0") + QString::number(i);
+    }
+};
+
+const Pool& pool() {
+    static const Pool p;
+    return p;
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The pooled copy of text, or nothing when it is not one of the shared texts.
+const QString* pooled(QStringView text) {
+    const Pool& p = pool();
+    switch (text.size()) {
+        case 1:
+            if (isDigit(text[0])) return &p.number[text[0].unicode() - u'0'];
+            if (text[0] == u'A') return &p.a;
+            if (text[0] == u'P') return &p.p;
+            return nullptr;
+        case 2:
+            if (isDigit(text[0]) && isDigit(text[1])) {
+                const int tens = text[0].unicode() - u'0', ones = text[1].unicode() - u'0';
+                return tens == 0 ? &p.padded[ones] : &p.number[tens * 10 + ones];
+            }
+            if (text == u"AM") return &p.am;
+            if (text == u"PM") return &p.pm;
+            if (text == u"am") return &p.amLower;
+            if (text == u"pm") return &p.pmLower;
+            return nullptr;
+        case 4:
+            return text == u"True" ? &p.yes : nullptr;
+        case 5:
+            return text == u"False" ? &p.no : nullptr;
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
 QString ReminderList::intern(const QString& text) {
-    static const QHash<QString, QString> pool = [] {
-        QHash<QString, QString> p;
-        const char* words[] = {"True", "False", "AM", "PM", "am", "pm", "A", "P"};
-        for (const char* w : words) p.insert(QString::fromLatin1(w), QString::fromLatin1(w));
-        for (int i = 0; i <= 99; ++i) {
-            const QString n = QString::number(i);
-            p.insert(n, n);
-            const QString z = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            p.insert(z, z);
-        }
-        return p;
-    }();
     if (text.isEmpty()) return QString();
-    const auto it = pool.constFind(text);
-    return it == pool.cend() ? text : *it;
+    const QString* shared = pooled(text);
+    return shared ? *shared : text;
+}
+
+QString ReminderList::intern(QStringView text) {
+    if (text.isEmpty()) return QString();
+    const QString* shared = pooled(text);
+    return shared ? *shared : text.toString();
 }
 
 void ReminderList::setCell(int row, int column, const QString& text) {
@@ -65,6 +108,29 @@ void ReminderList::setRows(std::vector<Reminder> rows) {
     for (Reminder& r : m_rows)
         for (QString& cell : r) cell = intern(cell);
     endResetModel();
+}
+
+void ReminderList::reorder(const std::vector<int>& order) {
+    // Anything but a permutation of the rows would lose some of them.
+    if (order.size() != m_rows.size()) return;
+    std::vector<int> placeOf(order.size(), -1);
+    for (size_t to = 0; to < order.size(); ++to) {
+        const int from = order[to];
+        if (from < 0 || from >= ListCount() || placeOf[static_cast<size_t>(from)] >= 0) return;
+        placeOf[static_cast<size_t>(from)] = static_cast<int>(to);
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Reminder> moved;
+    moved.reserve(m_rows.size());
+    for (const int from : order) moved.push_back(std::move(m_rows[static_cast<size_t>(from)]));
+    m_rows = std::move(moved);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.append(index(placeOf[static_cast<size_t>(i.row())], i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int ReminderList::rowCount(const QModelIndex& parent) const {

@@ -45,10 +45,14 @@ public:
     // Replaces every row at once (loading, reordering).
     void setRows(std::vector<Reminder> rows);
     void clear() { setRows({}); }
+    // Puts the rows into a new order: order[i] is the present index of the row that goes to
+    // place i. A selected row stays selected where it goes.
+    void reorder(const std::vector<int>& order);
 
     // Shares the storage of frequent cell texts ("True", "False", "AM", small numbers...)
     // so that a long list costs little memory.
     static QString intern(const QString& text);
+    static QString intern(QStringView text);
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "panel/core/ReminderList.h"
+
+// The nine entry texts, indexed like cells 0 to 8 (kYear ... kPrompt).
+using EntryTexts = std::array<QString, kPrompt + 1>;
+
+// The add command stores "0" for a prompt worth nothing; update stores the prompt as typed.
+enum class EditMode { Add, Update };
+
+// What the entry checks make of the nine texts.
+struct EditOutcome {
+    bool ok = false;
+    // On failure: the message, the field to empty (-1: none) and the field to focus.
+    QString message;
+    int clearField = -1;
+    int focusField = -1;
+    // The entry texts with what the checks wrote back (year "9" -> "09", minute "" -> "00",
+    // "p" -> "PM"), on failure as far as the checks got.
+    EntryTexts fields;
+    // On success: the new or updated row, both flags "False".
+    Reminder row;
+};
+
+// Leap when the whole part of the year, divided by 4 in whole numbers, equals year / 4:
+// "24" is leap, "25" not, and an empty year (0) counts as leap.
+bool isLeapYearValue(double year);
+
+// Runs the twelve entry checks in order; the first that fails ends them.
+EditOutcome checkReminder(const EntryTexts& typed, EditMode mode);

@@ -1,0 +1,142 @@
+#include "panel/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Text.h"
+
+namespace {
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+const QString kAm = QStringLiteral("AM");
+const QString kTwelve = QStringLiteral("12");
+const QString kLineEnd = QStringLiteral("\n");
+
+// A yearly event is listed again once a tick falls this long after its last occurrence.
+constexpr double kRearmSeconds = 2678400.0;  // 31 days
+// Cells are not validated; bounding their numbers keeps the date arithmetic from overflowing.
+constexpr int kCellLimit = 1000000;
+
+// Only "False" counts as clear; anything else, the empty text included, counts as set.
+bool isClear(const QString& flag) {
+    return text::Equal(flag, kFalse);
+}
+
+// The cell's number as Val reads it. Plain digits, the usual content, skip the general parser:
+// a tick reads several numbers from every row.
+int cellInt(const QString& cell) {
+    const qsizetype n = cell.size();
+    if (n > 0 && n <= 6) {
+        int value = 0;
+        bool digits = true;
+        for (const QChar c : cell) {
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (digits) return value;
+    }
+    return std::clamp(text::IntVal(cell), -kCellLimit, kCellLimit);
+}
+
+bool isAm(const Reminder& r) {
+    return text::Equal(r[kAmPm], kAm);
+}
+
+// 12 AM is midnight, 12 PM noon; any AmPm text other than "AM" counts as PM.
+int appointmentHour(const Reminder& r) {
+    const bool twelve = text::Equal(r[kHour], kTwelve);
+    if (isAm(r)) return twelve ? 0 : cellInt(r[kHour]);
+    return twelve ? 12 : cellInt(r[kHour]) + 12;
+}
+
+// The appointment's moment, carrying now's seconds so that the due test compares minutes.
+Date appointmentDate(const Reminder& r, const Date& now) {
+    return Date(2000 + cellInt(r[kYear]), cellInt(r[kMonth]), cellInt(r[kDay]), appointmentHour(r),
+                cellInt(r[kMinute]), now.Second());
+}
+
+bool sameDay(const Date& a, const Date& b) {
+    return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+class FlagWriter {
+public:
+    explicit FlagWriter(ReminderList& rows) : m_rows(rows) {}
+    void set(int row, int column, const QString& value) {
+        if (m_rows.Cell(row, column) == value) return;
+        m_rows.setCell(row, column, value);
+        changed = true;
+    }
+    bool changed = false;
+
+private:
+    ReminderList& m_rows;
+};
+}  // namespace
+
+EngineTick engineTick(ReminderList& rows, const Date& now) {
+    EngineTick tick;
+    if (rows.ListCount() == 0) return tick;
+    tick.hadRows = true;
+    FlagWriter flags(rows);
+    const double nowSeconds = now.TotalSeconds();
+    QString lines;
+
+    // Yearly events: listed on their day, re-armed a month after it.
+    for (int i = 0; i < rows.ListCount(); ++i) {
+        const Reminder& r = rows.row(i);
+        if (!isYearlyEvent(r)) continue;
+        const int month = cellInt(r[kMonth]);
+        const int day = cellInt(r[kDay]);
+        const Date thisYear(now.Year(), month, day, now.Hour(), now.Minute(), now.Second());
+        if (thisYear.Month() == now.Month() && thisYear.Day() == now.Day() &&
+            isClear(r[kAnnounced])) {
+            lines += r[kWhat] + kLineEnd;
+            flags.set(i, kAnnounced, kTrue);
+        }
+        // Measured from the last occurrence, not this year's date, so that an event late in
+        // the year is re-armed in the next one.
+        double last = thisYear.TotalSeconds();
+        if (last > nowSeconds)
+            last = Date(now.Year() - 1, month, day, now.Hour(), now.Minute(), now.Second())
+                       .TotalSeconds();
+        if (nowSeconds - last > kRearmSeconds) {
+            flags.set(i, kAnnounced, kFalse);
+            flags.set(i, kAlerted, kFalse);
+        }
+    }
+
+    // Today's appointments not listed yet.
+    for (int i = 0; i < rows.ListCount(); ++i) {
+        const Reminder& r = rows.row(i);
+        if (isYearlyEvent(r) || !isClear(r[kAnnounced])) continue;
+        if (!sameDay(appointmentDate(r, now), now)) continue;
+        lines += r[kWhat] + QStringLiteral(" - ") + r[kHour] + QStringLiteral(":") + r[kMinute] +
+                 QStringLiteral(" ") + r[kAmPm] + kLineEnd;
+        flags.set(i, kAnnounced, kTrue);
+    }
+
+    if (!lines.isEmpty()) {
+        // The schedule is announced alone; due appointments wait for the next tick.
+        tick.schedule = QStringLiteral("Schedule for Today") + kLineEnd + lines;
+        tick.flagsChanged = flags.changed;
+        return tick;
+    }
+
+    // Appointments due: from Prompt minutes before their time on, however late.
+    for (int i = 0; i < rows.ListCount(); ++i) {
+        const Reminder& r = rows.row(i);
+        if (isYearlyEvent(r) || !isClear(r[kAlerted])) continue;
+        const double warning = 60.0 * cellInt(r[kPrompt]);
+        if (nowSeconds < appointmentDate(r, now).TotalSeconds() - warning) continue;
+        tick.alerts << QStringLiteral("Reminder - You have an appointment - ") + r[kNote] +
+                           QStringLiteral("   ") + r[kWhat] + QStringLiteral(" at ") + r[kHour] +
+                           QStringLiteral(":") + r[kMinute] + QStringLiteral(" ") +
+                           (isAm(r) ? kAm : QStringLiteral("PM"));
+        flags.set(i, kAlerted, kTrue);
+    }
+    tick.flagsChanged = flags.changed;
+    return tick;
+}

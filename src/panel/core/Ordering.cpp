@@ -1,0 +1,98 @@
+#include "panel/core/Ordering.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Text.h"
+
+namespace ordering {
+namespace {
+
+long long floorDiv(long long a, long long b) {
+    long long q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date whose month is 1 to 12.
+long long daysFromCivil(long long y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const long long era = floorDiv(y, 400);
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The day number of year/month/day with the month and the day carried over as a date does.
+long long dayNumber(long long year, long long month, long long day) {
+    const long long monthIndex = year * 12 + (month - 1);
+    const long long y = floorDiv(monthIndex, 12);
+    const int m = static_cast<int>(monthIndex - y * 12) + 1;
+    return daysFromCivil(y, m, 1) + (day - 1);
+}
+
+// IntVal, with a shortcut for the plain digits that nearly every cell holds.
+int number(const QString& cell) {
+    const qsizetype n = cell.size();
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = cell[i].unicode();
+            if (c < u'0' || c > u'9') return text::IntVal(cell);
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    }
+    return n == 0 ? 0 : text::IntVal(cell);
+}
+
+long long yearOf(const Reminder& row, int currentYear) {
+    return isYearlyEvent(row) ? currentYear : 2000LL + number(row[kYear]);
+}
+
+}  // namespace
+
+long long rowKey(const Reminder& row, int currentYear) {
+    long long hour = number(row[kHour]);
+    const QString& ampm = row[kAmPm];
+    if (text::Equal(ampm, QStringLiteral("PM"))) {
+        if (hour != 12) hour += 12;
+    } else if (text::Equal(ampm, QStringLiteral("AM"))) {
+        if (hour == 12) hour = 0;
+    }
+    const long long day = dayNumber(yearOf(row, currentYear), number(row[kMonth]),
+                                    number(row[kDay]));
+    return day * 1440 + hour * 60 + number(row[kMinute]);
+}
+
+std::vector<int> sortedOrder(const std::vector<Reminder>& rows, const Date& now) {
+    const int currentYear = now.Year();
+    std::vector<std::pair<long long, int>> keyed;
+    keyed.reserve(rows.size());
+    bool ordered = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const long long key = rowKey(rows[i], currentYear);
+        if (!keyed.empty() && key < keyed.back().first) ordered = false;
+        keyed.emplace_back(key, static_cast<int>(i));
+    }
+    if (ordered) return {};
+    // Keys first, then the present position: the same order a stable sort gives.
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& k : keyed) order.push_back(k.second);
+    return order;
+}
+
+int scrollTarget(const std::vector<Reminder>& rows, const Date& now) {
+    const long long today = dayNumber(now.Year(), now.Month(), now.Day());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Reminder& row = rows[i];
+        if (dayNumber(yearOf(row, now.Year()), number(row[kMonth]), number(row[kDay])) >= today)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace ordering

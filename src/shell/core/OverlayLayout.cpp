@@ -1,0 +1,61 @@
+#include "shell/core/OverlayLayout.h"
+
+#include <algorithm>
+
+namespace overlay {
+
+double pointSizeFor(int factor, int scale) {
+    return std::max(1.0, static_cast<double>(factor) * scale);
+}
+
+namespace {
+std::vector<Line> breakLines(TextMeasurer& measurer, int textLength, int lineWidth) {
+    std::vector<Line> lines;
+    int offset = 0;
+    while (offset < textLength) {
+        const int end = measurer.breakLine(offset, lineWidth);
+        if (end <= offset) break;
+        const LineExtent e = measurer.measure(offset, end);
+        Line line;
+        line.start = offset;
+        line.end = end;
+        line.height = static_cast<int>(e.ascent + e.descent);
+        line.spare = static_cast<int>(lineWidth - e.width);
+        lines.push_back(line);
+        offset = end;
+    }
+    return lines;
+}
+
+// 0.8 x H < first line's height x count, in whole numbers so the boundary is exact.
+bool tooTall(const std::vector<Line>& lines, int H) {
+    if (lines.empty()) return false;
+    const long long block = static_cast<long long>(lines.front().height) * lines.size();
+    return 5 * block > 4LL * H;
+}
+}  // namespace
+
+Layout layoutOverlay(TextMeasurer& measurer, int textLength, int W, int H, int scale) {
+    Layout layout;
+    const int lineWidth = W - kMargin;
+    for (int factor = kStartFactor;; --factor) {
+        layout.factor = factor;
+        layout.pointSize = pointSizeFor(factor, scale);
+        measurer.setPointSize(layout.pointSize);
+        layout.lines = breakLines(measurer, textLength, lineWidth);
+        if (factor <= 1 || !tooTall(layout.lines, H)) break;
+    }
+    if (layout.lines.empty()) return layout;
+
+    const double blockHeight =
+        static_cast<double>(layout.lines.front().height) * static_cast<double>(layout.lines.size());
+    double top = (H - blockHeight) / 2.0;
+    for (Line& line : layout.lines) {
+        line.x = kMargin + static_cast<int>(line.spare / 2.0);
+        line.top = top;
+        top += line.height;
+    }
+    return layout;
+}
+
+}  // namespace overlay

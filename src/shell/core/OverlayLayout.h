@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+namespace overlay {
+
+// Where the announcement's text is: the margin left of every line and the start of the
+// size factor, which shrinks until the text fits.
+inline constexpr int kMargin = 20;
+inline constexpr int kStartFactor = 20;
+
+struct LineExtent {
+    double ascent = 0;
+    double descent = 0;
+    double width = 0;  // where the line ends, measured from its start
+};
+
+// Breaks and measures the announcement's text for the layout, at one point size at a time.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    // Starts laying out the whole text afresh at this size.
+    virtual void setPointSize(double points) = 0;
+    // Where the line that begins at start ends when broken to fit width; start itself when
+    // nothing more can be placed. Lines are asked for in text order, each from where the
+    // previous one ended.
+    virtual int breakLine(int start, int width) = 0;
+    // The extents of the text from start to end, at the current size.
+    virtual LineExtent measure(int start, int end) = 0;
+};
+
+struct Line {
+    int start = 0;
+    int end = 0;
+    int height = 0;  // ascent + descent, whole points
+    int spare = 0;   // the line width less the line's own width, whole points
+    double x = 0;    // left edge
+    double top = 0;  // top edge, the vertical axis pointing down
+};
+
+struct Layout {
+    int factor = kStartFactor;
+    double pointSize = 0;
+    std::vector<Line> lines;
+};
+
+// The point size for a size factor: factor x scale, never below one point so a tiny screen
+// still gets a font.
+double pointSizeFor(int factor, int scale);
+
+// Lays out a text of textLength characters on a W x H area: lines broken at W - 20, each
+// centred between 20 and W, the block centred vertically. The size starts at 20 x scale points
+// and shrinks while the first line's height times the line count exceeds 0.8 x H; the factor
+// stops at 1, where the text is drawn however much of it does not fit.
+Layout layoutOverlay(TextMeasurer& measurer, int textLength, int W, int H, int scale);
+
+}  // namespace overlay

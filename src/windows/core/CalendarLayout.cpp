@@ -1,0 +1,46 @@
+#include "windows/core/CalendarLayout.h"
+
+#include "platform/core/Date.h"
+
+namespace calendar {
+
+int monthLength(int month, int year) {
+    switch (month) {
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return year % 4 == 0 ? 29 : 28;
+        default:
+            return 31;
+    }
+}
+
+std::array<int, kCellCount> dayCells(int firstWeekday, int length) {
+    std::array<int, kCellCount> cells{};
+    for (int i = 0; i < kCellCount; ++i) {
+        const int n = i + 2 - firstWeekday;
+        cells[i] = (n >= 1 && n <= length) ? n : 0;
+    }
+    return cells;
+}
+
+std::array<int, kCellCount> monthCells(int month, int year) {
+    return dayCells(Date(year, month, 1).DayOfWeek(), monthLength(month, year));
+}
+
+MonthYear nextMonth(MonthYear at) {
+    if (at.month < 12) return {at.month + 1, at.year};
+    if (at.year < kLastYear) return {1, at.year + 1};
+    return at;
+}
+
+MonthYear previousMonth(MonthYear at) {
+    if (at.month > 1) return {at.month - 1, at.year};
+    if (at.year > kFirstYear) return {12, at.year - 1};
+    return at;
+}
+
+}  // namespace calendar

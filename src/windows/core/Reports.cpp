@@ -1,0 +1,76 @@
+#include "windows/core/Reports.h"
+
+#include "platform/core/Text.h"
+
+namespace {
+const QString kEol = QStringLiteral("\n");
+const QString kDash = QStringLiteral(" - ");
+
+QString header(const QString& title) {
+    return title + kEol + kEol;
+}
+
+int cellInt(const QString& cell) {
+    return text::IntVal(cell);
+}
+
+// The hour on the 24-hour clock, as the list ordering and the engine read it.
+int hour24(const Reminder& r) {
+    const int hour = cellInt(r[kHour]);
+    if (text::Equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
+    if (text::Equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
+    return hour;
+}
+}  // namespace
+
+QString twoDigit(const QString& cell) {
+    return cell.size() == 1 ? QStringLiteral("0") + cell : cell;
+}
+
+QString buildToday(const std::vector<Reminder>& rows, const Date& now) {
+    QString report = header(QStringLiteral("Schedule For Today:"));
+    for (const Reminder& r : rows) {
+        const bool yearly = isYearlyEvent(r);
+        const int year = yearly ? now.Year() : 2000 + cellInt(r[kYear]);
+        // Built as a date so that impossible days fall where the calendar puts them.
+        const Date day(year, cellInt(r[kMonth]), cellInt(r[kDay]));
+        if (day.Year() != now.Year() || day.Month() != now.Month() || day.Day() != now.Day())
+            continue;
+        if (yearly)
+            report += r[kWhat];
+        else
+            report += twoDigit(r[kHour]) + QStringLiteral(":") + twoDigit(r[kMinute]) +
+                      QStringLiteral(" ") + r[kAmPm] + kDash + r[kWhat] + kDash + r[kNote];
+        report += kEol;
+    }
+    return report;
+}
+
+QString buildFuture(const std::vector<Reminder>& rows, const Date& now) {
+    QString report = header(QStringLiteral("Future Appointments:"));
+    const double current = now.TotalSeconds();
+    for (const Reminder& r : rows) {
+        // Same seconds as now, so the comparison works to the minute. An empty year is 2000,
+        // which keeps yearly events out.
+        const Date moment(2000 + cellInt(r[kYear]), cellInt(r[kMonth]), cellInt(r[kDay]), hour24(r),
+                          cellInt(r[kMinute]), now.Second());
+        if (!(current < moment.TotalSeconds())) continue;
+        report += twoDigit(r[kMonth]) + QStringLiteral("-") + twoDigit(r[kDay]) +
+                  QStringLiteral("-") + twoDigit(r[kYear]) + QStringLiteral(" at ") +
+                  twoDigit(r[kHour]) + QStringLiteral(":") + r[kMinute] + QStringLiteral(" ") +
+                  r[kAmPm] + kDash + r[kWhat] + kDash + r[kNote] + kEol;
+    }
+    return report;
+}
+
+QString buildBirthdays(const std::vector<Reminder>& rows) {
+    QString report = header(QStringLiteral("Birthdays and Anniversaries"));
+    for (const Reminder& r : rows) {
+        if (!isYearlyEvent(r)) continue;
+        report += twoDigit(r[kMonth]) + QStringLiteral("-") + twoDigit(r[kDay]) +
+                  QStringLiteral("   ") + r[kWhat];
+        if (!r[kNote].isEmpty()) report += QStringLiteral(" : ") + r[kNote];
+        report += kEol;
+    }
+    return report;
+}

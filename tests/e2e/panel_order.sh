@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb over an unordered reminder file, ends it as the desktop
+# would at logout, and checks that the file was written back in date and time order.
+set -euo pipefail
+tickora=$1
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+
+printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
+# Year, month, day, hour, minute, AM/PM, what, note, prompt, announced, alerted.
+row() { local IFS=$'\t'; echo "$*"; }
+{
+    row 99 12 31 11 59 PM "last" "" 0 True True
+    row 30 1 1 12 00 PM "2030 noon" "" 0 True True
+    row 30 1 1 12 00 AM "2030 midnight" "" 0 True True
+    row 30 1 1 11 59 AM "2030 before noon" "" 0 True True
+    row 07 3 1 1 00 AM "2007 zero" "" 0 True True
+    row 7 3 1 1 00 AM "2007 plain" "" 0 True True
+    row 05 6 1 9 30 AM "2005" "" 0 True True
+} >"$config/tickoralog.txt"
+
+xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+set -euo pipefail
+tickora=$1
+config=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$tickora" 2>"$config/run.err" &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/run.err")"
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "tickora did not end after SIGTERM"
+exit 0
+INNER
+
+expected=$'2005\n2007 zero\n2007 plain\n2030 midnight\n2030 before noon\n2030 noon\nlast'
+actual=$(cut -f7 "$config/tickoralog.txt")
+[[ "$actual" == "$expected" ]] || { echo "FAIL: order written back:"; cat "$config/tickoralog.txt"; exit 1; }
+[[ $(awk -F'\t' 'NF != 11' "$config/tickoralog.txt" | wc -l) -eq 0 ]] || { echo "FAIL: a line without eleven cells"; exit 1; }
+echo "panel order e2e passed"

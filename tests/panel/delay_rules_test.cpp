@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "panel/core/DelayRules.h"
+
+namespace {
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+}  // namespace
+
+TEST(DelayRules, DayAndWeekRollOverMonthsAndYears) {
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        int days;
+        const char* newYear;
+        const char* newMonth;
+        const char* newDay;
+    } cases[] = {
+        // No rule: the month stays, every text comes back plain.
+        {"26", "6", "15", 1, "26", "6", "16"},
+        {"07", "05", "05", 1, "7", "5", "6"},
+        {"26", "6", "24", 7, "26", "7", "1"},
+        // Rule 1: February, not leap.
+        {"26", "2", "28", 1, "26", "3", "1"},
+        {"26", "2", "25", 7, "26", "3", "4"},
+        {"26", "2", "27", 1, "26", "2", "28"},
+        // Rule 2: February, leap.
+        {"24", "2", "28", 1, "24", "2", "29"},
+        {"24", "2", "29", 1, "24", "3", "1"},
+        {"24", "2", "25", 7, "24", "3", "3"},
+        // Rule 3: thirty-day months.
+        {"26", "4", "30", 1, "26", "5", "1"},
+        {"26", "6", "30", 1, "26", "7", "1"},
+        {"26", "9", "28", 7, "26", "10", "5"},
+        {"26", "11", "30", 1, "26", "12", "1"},
+        // Rule 4: thirty-one-day months, and December into the next year.
+        {"26", "1", "31", 1, "26", "2", "1"},
+        {"26", "8", "30", 7, "26", "9", "6"},
+        {"26", "12", "31", 1, "27", "1", "1"},
+        {"07", "12", "31", 1, "8", "1", "1"},
+        {"26", "12", "28", 7, "27", "1", "4"},
+        // Fields are not checked: empty ones count as 0.
+        {"", "", "", 1, "0", "0", "1"},
+    };
+    for (const Case& c : cases) {
+        const DelayedDate d = delayByDays(q(c.year), q(c.month), q(c.day), c.days);
+        const std::string at =
+            std::string(c.year) + "/" + c.month + "/" + c.day + " +" + std::to_string(c.days);
+        EXPECT_EQ(d.year, q(c.newYear)) << at;
+        EXPECT_EQ(d.month, q(c.newMonth)) << at;
+        EXPECT_EQ(d.day, q(c.newDay)) << at;
+    }
+}
+
+TEST(DelayRules, MonthTableEveryRule) {
+    struct Case {
+        int rule;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* newYear;
+        const char* newMonth;
+        const char* newDay;
+    } cases[] = {
+        {1, "07", "2", "27", "07", "3", "30"},
+        {2, "07", "3", "15", "7", "4", "15"},
+        {2, "07", "12", "15", "8", "1", "15"},
+        {2, "24", "2", "27", "24", "3", "27"},
+        {2, "26", "5", "05", "26", "6", "05"},
+        {3, "07", "2", "28", "07", "3", "31"},
+        {4, "08", "2", "28", "08", "3", "30"},
+        {5, "08", "2", "29", "08", "3", "31"},
+        {6, "07", "1", "30", "07", "2", "27"},
+        {7, "08", "1", "30", "08", "2", "28"},
+        {8, "07", "1", "31", "07", "2", "28"},
+        {9, "08", "1", "31", "08", "2", "29"},
+        {10, "07", "3", "30", "07", "4", "29"},
+        {11, "07", "5", "30", "07", "6", "29"},
+        {12, "07", "7", "30", "07", "8", "30"},
+        {13, "07", "8", "30", "07", "9", "29"},
+        {14, "07", "10", "30", "07", "11", "29"},
+        {15, "07", "12", "30", "8", "1", "30"},
+        {16, "07", "3", "31", "07", "4", "30"},
+        {17, "07", "5", "31", "07", "6", "30"},
+        {18, "07", "7", "31", "07", "8", "31"},
+        {19, "07", "8", "31", "07", "9", "30"},
+        {20, "07", "10", "31", "07", "11", "30"},
+        {21, "07", "12", "31", "8", "1", "31"},
+        {22, "07", "4", "29", "07", "5", "30"},
+        {23, "07", "6", "29", "07", "7", "30"},
+        {24, "07", "9", "29", "07", "10", "30"},
+        {25, "07", "11", "29", "07", "12", "30"},
+        {26, "07", "4", "30", "07", "5", "31"},
+        {27, "07", "6", "30", "07", "7", "31"},
+        {28, "07", "9", "30", "07", "10", "31"},
+        {29, "07", "11", "30", "07", "12", "31"},
+        {30, "07", "3", "29", "7", "4", "29"},
+        {30, "07", "1", "29", "7", "2", "29"},
+        {30, "07", "12", "29", "8", "1", "29"},
+        {30, "08", "12", "28", "9", "1", "28"},
+        {30, "26", "4", "28", "26", "5", "28"},
+        // Leap-only rules fall through to rule 30 in other years.
+        {30, "07", "2", "29", "7", "3", "29"},
+        // Unchecked fields count as 0.
+        {2, "", "", "", "0", "1", ""},
+    };
+    for (const auto& c : cases) {
+        const MonthDelay m = delayByMonth(q(c.year), q(c.month), q(c.day));
+        const std::string at = std::string(c.year) + "/" + c.month + "/" + c.day;
+        EXPECT_EQ(m.rule, c.rule) << at;
+        EXPECT_EQ(m.date.year, q(c.newYear)) << at;
+        EXPECT_EQ(m.date.month, q(c.newMonth)) << at;
+        EXPECT_EQ(m.date.day, q(c.newDay)) << at;
+    }
+}

@@ -1,0 +1,392 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "panel/ReminderListView.h"
+#include "panel/Window1.h"
+#include "shell/core/Settings.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+
+namespace {
+
+const char* const kLog = "tickoralog.txt";
+
+// Rows the engine leaves alone at the fixed moment: past ones already handled, future ones
+// far off, and a birthday months away.
+const QStringList kStartRows = {
+    QStringLiteral("07\t12\t31\t9\t00\tAM\tOld party\t\t0\tTrue\tTrue"),
+    QStringLiteral("\t12\t25\t\t\t\tChristmas\tfamily\t\tTrue\tTrue"),
+    QStringLiteral("99\t3\t4\t5\t30\tPM\tDentist\tcard\t10\tFalse\tFalse"),
+    QStringLiteral("99\t8\t1\t9\t00\tAM\tAlerted one\t\t5\tTrue\tTrue"),
+};
+
+QStringList cells(const QString& line) {
+    return line.split(QLatin1Char('\t'));
+}
+
+}  // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestUi> m_ui;
+    Window1* w = nullptr;
+    QByteArray m_startFile;
+
+    QStringList modelLines() const {
+        QStringList lines;
+        const ReminderList& rows = w->Rows();
+        for (int r = 0; r < rows.ListCount(); ++r) {
+            QStringList c;
+            for (int col = 0; col < kCellCount; ++col) c << rows.Cell(r, col);
+            lines << c.join(QLatin1Char('\t'));
+        }
+        return lines;
+    }
+
+    int rowNamed(const QString& what) const {
+        for (int r = 0; r < w->Rows().ListCount(); ++r)
+            if (w->Rows().Cell(r, kWhat) == what) return r;
+        return -1;
+    }
+
+    QStringList rowCells(const QString& what) const {
+        const int r = rowNamed(what);
+        if (r < 0) return {};
+        QStringList c;
+        for (int col = 0; col < kCellCount; ++col) c << w->Rows().Cell(r, col);
+        return c;
+    }
+
+    // A real click on the row's name cell.
+    void clickRow(const QString& what) {
+        const int r = rowNamed(what);
+        QVERIFY2(r >= 0, qPrintable(what));
+        w->LB1->scrollTo(w->Rows().index(r, kWhat));
+        const QRect cell = w->LB1->visualRect(w->Rows().index(r, kWhat));
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w->LB1->ListIndex(), r);
+    }
+
+    void fill(const QStringList& texts) {
+        const QList<QLineEdit*> fields = w->entryFields();
+        for (int i = 0; i < fields.size(); ++i) fields[i]->setText(texts.value(i));
+    }
+
+    QStringList fieldTexts() const {
+        QStringList t;
+        for (QLineEdit* f : w->entryFields()) t << f->text();
+        return t;
+    }
+
+    void checkAllFieldsEmpty() const {
+        for (QLineEdit* f : w->entryFields())
+            QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
+    }
+
+    // The saved file holds exactly what the list holds.
+    void checkSaved() const { QCOMPARE(m_env->readLines(QString::fromLatin1(kLog)), modelLines()); }
+
+    void checkFileUntouched() const {
+        QCOMPARE(m_env->read(QString::fromLatin1(kLog)), m_startFile);
+    }
+
+    void focusOn(QWidget* field) {
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+    }
+
+    QPushButton* button(const QString& name) const { return w->findChild<QPushButton*>(name); }
+
+private slots:
+    void init() {
+        m_env = std::make_unique<TestEnv>();
+        m_ui = std::make_unique<TestUi>();
+        TestEnv::setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+        m_startFile = kStartRows.join(QLatin1Char('\n')).toUtf8() + '\n';
+        m_env->write(QString::fromLatin1(kLog), m_startFile);
+        SettingsModule::FirstLaunch = QStringLiteral("False");
+        SettingsModule::MyAutoMin = QStringLiteral("False");
+        SettingsModule::W1PosTop = 60;
+        SettingsModule::W1PosLeft = 60;
+        w = window1Instance();
+        w->NewMinute->setMode(0);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->isActiveWindow());
+        m_ui->messages.clear();
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+    }
+
+    void cleanup() {
+        delete w;
+        w = nullptr;
+        closeAllWindowsNow();
+        m_ui.reset();
+        m_env.reset();
+    }
+
+    void addStoresTheCheckedRowAndClears() {
+        clickRow(QStringLiteral("Dentist"));
+        const QStringList dentist = rowCells(QStringLiteral("Dentist"));
+        // Typed into the real fields, as a person would.
+        fill({});
+        QTest::keyClicks(w->RYr, QStringLiteral("8"));
+        QTest::keyClicks(w->RMon, QStringLiteral("3"));
+        QTest::keyClicks(w->RDay, QStringLiteral("4"));
+        QTest::keyClicks(w->RHr, QStringLiteral("5"));
+        QTest::keyClicks(w->RAMPM, QStringLiteral("p"));
+        QTest::keyClicks(w->RWhat, QStringLiteral("Vet"));
+        QTest::keyClicks(w->RNote, QStringLiteral("the cat"));
+        focusOn(w->RNote);
+        QTest::mouseClick(w->RAdd, Qt::LeftButton);
+
+        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size() + 1);
+        QCOMPARE(rowCells(QStringLiteral("Vet")),
+                 QStringList(
+                     {"08", "3", "4", "5", "00", "PM", "Vet", "the cat", "0", "False", "False"}));
+        // The row that was selected is left as it was, and nothing is selected any more.
+        QCOMPARE(rowCells(QStringLiteral("Dentist")), dentist);
+        QCOMPARE(w->LB1->ListIndex(), -1);
+        checkAllFieldsEmpty();
+        QTRY_VERIFY(w->RYr->hasFocus());
+        checkSaved();
+    }
+
+    void addTwiceGivesTwoRows() {
+        for (int i = 0; i < 2; ++i) {
+            fill({"26", "9", "9", "9", "9", "a", "Twin", "", "05"});
+            w->RAdd->click();
+        }
+        int twins = 0;
+        for (int r = 0; r < w->Rows().ListCount(); ++r) {
+            if (w->Rows().Cell(r, kWhat) == u"Twin") {
+                ++twins;
+                QCOMPARE(w->Rows().Cell(r, kMinute), QStringLiteral("09"));
+                QCOMPARE(w->Rows().Cell(r, kPrompt), QStringLiteral("05"));
+            }
+        }
+        QCOMPARE(twins, 2);
+        checkSaved();
+    }
+
+    void addStoresTabsAndLineEndsAsBlanks() {
+        fill({"", "6", "1", "", "", "", "Call\tBob", "one\ntwo", ""});
+        w->RAdd->click();
+        QCOMPARE(
+            rowCells(QStringLiteral("Call Bob")),
+            QStringList({"", "6", "1", "", "", "", "Call Bob", "one two", "", "False", "False"}));
+        const QStringList saved = m_env->readLines(QString::fromLatin1(kLog));
+        QCOMPARE(saved.size(), kStartRows.size() + 1);
+        for (const QString& line : saved) QCOMPARE(cells(line).size(), int(kCellCount));
+    }
+
+    void failedCheckReportsThenClearsAndFocuses_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        // What the fields show while the message is up, and after it.
+        QTest::addColumn<QStringList>("during");
+        QTest::addColumn<QStringList>("after");
+        const QStringList yearTooSmall{"7", "5", "5", "3", "", "a", "x", "", ""};
+        QTest::newRow("year keeps its text") << yearTooSmall << "Year must be at least 8."
+                                             << "RYr" << yearTooSmall << yearTooSmall;
+        QTest::newRow("month cleared, year padded")
+            << QStringList{"9", "13", "5", "3", "", "a", "x", "", ""}
+            << "Month must be 1 through 12."
+            << "RMon" << QStringList{"09", "13", "5", "3", "", "a", "x", "", ""}
+            << QStringList{"09", "", "5", "3", "", "a", "x", "", ""};
+        QTest::newRow("name keeps its text, minute and AM/PM written")
+            << QStringList{"26", "5", "5", "3", "", "p", "", "n", ""} << "Please give this a name."
+            << "RWhat" << QStringList{"26", "5", "5", "3", "00", "PM", "", "n", ""}
+            << QStringList{"26", "5", "5", "3", "00", "PM", "", "n", ""};
+        QTest::newRow("hour reported before the name")
+            << QStringList{"26", "5", "5", "13", "", "a", "", "", ""}
+            << "Hour must be 1 through 12."
+            << "RHr" << QStringList{"26", "5", "5", "13", "", "a", "", "", ""}
+            << QStringList{"26", "5", "5", "", "", "a", "", "", ""};
+    }
+
+    void failedCheckReportsThenClearsAndFocuses() {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        QFETCH(QStringList, during);
+        QFETCH(QStringList, after);
+        for (QPushButton* command : {w->RAdd, w->RUpdate}) {
+            clickRow(QStringLiteral("Alerted one"));
+            const int selected = w->LB1->ListIndex();
+            const QStringList before = modelLines();
+            fill(typed);
+            focusOn(w->RNote);
+            QStringList shown;
+            m_ui->onMessage = [&](const QString&) { shown = fieldTexts(); };
+            m_ui->messages.clear();
+            command->click();
+            m_ui->onMessage = nullptr;
+            QCOMPARE(m_ui->messages, QStringList{message});
+            QCOMPARE(shown, during);
+            QCOMPARE(fieldTexts(), after);
+            QTRY_VERIFY(w->findChild<QLineEdit*>(field)->hasFocus());
+            QCOMPARE(modelLines(), before);
+            QCOMPARE(w->LB1->ListIndex(), selected);
+            checkFileUntouched();
+        }
+    }
+
+    void updateRewritesTheSelectedRowAndRearmsIt() {
+        clickRow(QStringLiteral("Alerted one"));
+        QCOMPARE(fieldTexts(),
+                 QStringList({"99", "8", "1", "9", "00", "AM", "Alerted one", "", "5"}));
+        w->RMin->setText(QStringLiteral("7"));
+        w->RNote->setText(QStringLiteral("moved"));
+        w->RPrompt->setText(QStringLiteral("00"));
+        focusOn(w->RNote);
+        w->RUpdate->click();
+
+        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        QCOMPARE(rowCells(QStringLiteral("Alerted one")),
+                 QStringList({"99", "8", "1", "9", "07", "AM", "Alerted one", "moved", "00",
+                              "False", "False"}));
+        QCOMPARE(w->LB1->ListIndex(), -1);
+        checkAllFieldsEmpty();
+        QVERIFY(w->RNote->hasFocus());
+        checkSaved();
+    }
+
+    void updateWithoutYearMakesAYearlyEvent() {
+        clickRow(QStringLiteral("Dentist"));
+        w->RYr->clear();
+        w->RUpdate->click();
+        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(rowCells(QStringLiteral("Dentist")),
+                 QStringList({"", "3", "4", "", "", "", "Dentist", "card", "", "False", "False"}));
+        checkSaved();
+    }
+
+    void updateWithoutSelectionIsRefused() {
+        const QStringList typed{"26", "5", "5", "3", "", "a", "x", "", ""};
+        fill(typed);
+        focusOn(w->RNote);
+        w->RUpdate->click();
+        QCOMPARE(m_ui->messages, QStringList{"First, click on a row to update."});
+        QCOMPARE(fieldTexts(), typed);
+        QVERIFY(w->RNote->hasFocus());
+        checkFileUntouched();
+    }
+
+    void deleteRemovesTheSelectedRow() {
+        clickRow(QStringLiteral("Old party"));
+        focusOn(w->RNote);
+        w->RDelete->click();
+        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size() - 1);
+        QCOMPARE(rowNamed(QStringLiteral("Old party")), -1);
+        QCOMPARE(w->LB1->ListIndex(), -1);
+        checkAllFieldsEmpty();
+        QVERIFY(w->RNote->hasFocus());
+        checkSaved();
+    }
+
+    void deleteWithoutSelectionIsRefused() {
+        const QStringList typed{"26", "5", "5", "3", "", "a", "x", "", ""};
+        fill(typed);
+        w->RDelete->click();
+        QCOMPARE(m_ui->messages, QStringList{"First, select a reminder!"});
+        QCOMPARE(fieldTexts(), typed);
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        checkFileUntouched();
+    }
+
+    void delayMovesTheDate_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>(
+            "edit");  // year, month, day typed after the click; empty: none
+        QTest::addColumn<QStringList>("date");
+        QTest::newRow("day into the next year")
+            << "B1Day"
+            << "Old party" << QStringList() << QStringList{"8", "1", "1"};
+        QTest::newRow("week") << "B1Wk"
+                              << "Dentist" << QStringList() << QStringList{"99", "3", "11"};
+        QTest::newRow("month, last day of December")
+            << "B1Mon"
+            << "Old party" << QStringList() << QStringList{"8", "1", "31"};
+        QTest::newRow("month keeps the typed year")
+            << "B1Mon"
+            << "Alerted one" << QStringList{"07", "3", "31"} << QStringList{"07", "4", "30"};
+        QTest::newRow("day moves what the fields hold")
+            << "B1Day"
+            << "Dentist" << QStringList{"24", "2", "28"} << QStringList{"24", "2", "29"};
+    }
+
+    void delayMovesTheDate() {
+        QFETCH(QString, command);
+        QFETCH(QString, row);
+        QFETCH(QStringList, edit);
+        QFETCH(QStringList, date);
+        QStringList expected = rowCells(row);
+        clickRow(row);
+        if (!edit.isEmpty()) {
+            w->RYr->setText(edit[0]);
+            w->RMon->setText(edit[1]);
+            w->RDay->setText(edit[2]);
+        }
+        focusOn(w->RNote);
+        QTest::mouseClick(button(command), Qt::LeftButton);
+
+        QCOMPARE(m_ui->messages, QStringList());
+        expected[kYear] = date[0];
+        expected[kMonth] = date[1];
+        expected[kDay] = date[2];
+        // Only the date moves: time, warning, texts and both flags stay.
+        QCOMPARE(rowCells(row), expected);
+        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        QCOMPARE(w->LB1->ListIndex(), -1);
+        checkAllFieldsEmpty();
+        QTRY_VERIFY(w->RYr->hasFocus());
+        checkSaved();
+    }
+
+    void delayRefusals_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("row");  // empty: none selected
+        QTest::addColumn<QString>("message");
+        for (const char* command : {"B1Day", "B1Wk", "B1Mon"}) {
+            QTest::addRow("%s, nothing selected", command)
+                << command << QString() << "First, select a reminder!";
+            QTest::addRow("%s, birthday", command) << command << "Christmas"
+                                                   << "You cannot delay a Birthday or Anniversary!";
+        }
+    }
+
+    void delayRefusals() {
+        QFETCH(QString, command);
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        if (!row.isEmpty())
+            clickRow(row);
+        else
+            fill({"26", "5", "5", "3", "", "a", "x", "", ""});
+        const QStringList fields = fieldTexts();
+        const QStringList before = modelLines();
+        const int selected = w->LB1->ListIndex();
+        button(command)->click();
+        QCOMPARE(m_ui->messages, QStringList{message});
+        QCOMPARE(fieldTexts(), fields);
+        QCOMPARE(modelLines(), before);
+        QCOMPARE(w->LB1->ListIndex(), selected);
+        checkFileUntouched();
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_qtest.moc"

@@ -1,0 +1,487 @@
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "panel/ReminderListView.h"
+#include "panel/Window1.h"
+#include "shell/MenuBars.h"
+#include "shell/core/Settings.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+
+namespace {
+
+const QString kLog = QStringLiteral("tickoralog.txt");
+
+struct Control {
+    const char* name;
+    const char* kind;
+    int left, top, width, height;
+    const char* caption;
+    bool centred, bold;
+};
+
+// The Control Panel's controls in creation order; timers have no place.
+const Control kControls[] = {
+    {"LB1", "ReminderListView", 20, 35, 556, 162, "", false, false},
+    {"StaticText5", "QLabel", 24, 11, 28, 20, "Yr", true, false},
+    {"StaticText6", "QLabel", 56, 11, 30, 20, "Mth", true, false},
+    {"StaticText7", "QLabel", 89, 11, 28, 20, "Day", true, false},
+    {"StaticText8", "QLabel", 122, 11, 31, 20, "Hr", true, false},
+    {"StaticText9", "QLabel", 153, 11, 31, 20, "Min", true, false},
+    {"StaticText10", "QLabel", 220, 11, 159, 20, "What", true, false},
+    {"StaticText11", "QLabel", 380, 11, 160, 20, "Note", true, false},
+    {"StaticText12", "QLabel", 542, 11, 34, 20, "!", true, false},
+    {"StaticText13", "QLabel", 133, 231, 22, 20, "Yr:", false, false},
+    {"StaticText14", "QLabel", 18, 232, 104, 20, "New Reminder:", false, true},
+    {"RYr", "QLineEdit", 157, 230, 23, 22, "", false, false},
+    {"StaticText15", "QLabel", 188, 231, 32, 20, "Mth:", true, false},
+    {"RMon", "QLineEdit", 225, 230, 23, 22, "", false, false},
+    {"StaticText16", "QLabel", 257, 230, 32, 20, "Day:", false, false},
+    {"RDay", "QLineEdit", 290, 228, 23, 22, "", false, false},
+    {"StaticText17", "QLabel", 322, 229, 25, 20, "Hr:", false, false},
+    {"RHr", "QLineEdit", 347, 229, 23, 22, "", false, false},
+    {"StaticText18", "QLabel", 379, 229, 25, 20, "Min:", false, false},
+    {"RMin", "QLineEdit", 411, 229, 23, 22, "", false, false},
+    {"RAMPM", "QLineEdit", 499, 229, 30, 22, "", false, false},
+    {"StaticText19", "QLabel", 532, 231, 14, 20, "!:", false, false},
+    {"RPrompt", "QLineEdit", 544, 230, 34, 22, "", false, false},
+    {"StaticText20", "QLabel", 20, 270, 39, 20, "What:", false, false},
+    {"RWhat", "QLineEdit", 67, 269, 155, 22, "", false, false},
+    {"StaticText21", "QLabel", 241, 269, 40, 20, "Note:", false, false},
+    {"RNote", "QLineEdit", 286, 269, 155, 22, "", false, false},
+    {"RAdd", "QPushButton", 20, 303, 147, 22, "Add Reminder", false, true},
+    {"RUpdate", "QPushButton", 224, 303, 147, 22, "Update Reminder", false, true},
+    {"RDelete", "QPushButton", 429, 303, 147, 22, "Delete Reminder", false, true},
+    {"MinimizeTimer", "Timer", 100, 0, 0, 0, "", false, false},
+    {"NewMinute", "Timer", 10000, 0, 0, 0, "", false, false},
+    {"StaticText1", "QLabel", 158, 209, 24, 20, "YY", true, false},
+    {"StaticText2", "QLabel", 225, 209, 24, 20, "MM", true, false},
+    {"StaticText3", "QLabel", 289, 209, 24, 20, "DD", true, false},
+    {"StaticText4", "QLabel", 348, 209, 24, 20, "hh", true, false},
+    {"StaticText22", "QLabel", 411, 209, 24, 20, "mm", true, false},
+    {"StaticText23", "QLabel", 540, 209, 39, 20, "Alert", true, false},
+    {"SnoozeTimer", "Timer", 300000, 0, 0, 0, "", false, false},
+    {"EditField1", "QTextEdit", 621, 35, 252, 103, "", false, true},
+    {"EditField2", "QTextEdit", 621, 150, 252, 103, "", false, true},
+    {"StaticText24", "QLabel", 444, 231, 51, 20, "AM/PM:", false, false},
+    {"StaticText25", "QLabel", 501, 210, 24, 20, "A/P", true, false},
+    {"StaticText26", "QLabel", 186, 11, 31, 20, "A/P", true, false},
+    {"AutoMin", "QCheckBox", 453, 270, 123, 20, "Auto Minimize", false, true},
+    {"MyCalendar", "QPushButton", 26, 208, 90, 20, "Calendar", false, true},
+    {"B1Day", "QPushButton", 20, 340, 147, 22, "Delay 1 Day", false, true},
+    {"B1Wk", "QPushButton", 224, 340, 147, 22, "Delay 1 Week", false, true},
+    {"B1Mon", "QPushButton", 429, 340, 147, 22, "Delay 1 Month", false, true},
+};
+
+QString captionOf(QObject* o) {
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+    if (auto* t = qobject_cast<QTextEdit*>(o)) return t->toPlainText();
+    return {};
+}
+
+// A reminder file line; flags "False".
+QByteArray line(const char* year, const char* month, const char* day, const char* hour,
+                const char* minute, const char* ampm, const char* what, const char* note = "",
+                const char* prompt = "") {
+    return QByteArray(year) + '\t' + month + '\t' + day + '\t' + hour + '\t' + minute + '\t' +
+           ampm + '\t' + what + '\t' + note + '\t' + prompt + "\tTrue\tTrue\n";
+}
+
+QByteArray appointment(int day, const char* what) {
+    return line("26", "6", QByteArray::number(day).constData(), "9", "00", "AM", what);
+}
+
+// The colour in the cell's corner, away from its text and its grid lines.
+QColor cellColour(const QImage& image, const QRect& cell) {
+    return image.pixelColor(cell.topLeft() + QPoint(2, 2));
+}
+
+}  // namespace
+
+class Window1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestUi> m_ui;
+    Window1* w = nullptr;
+
+    // Makes the Control Panel over this reminder file (none when null) at 15 June 2026, 10:00.
+    void open(const QByteArray* file, bool show = true) {
+        if (file) m_env->write(kLog, *file);
+        w = window1Instance();
+        w->NewMinute->setMode(0);
+        if (!show) return;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    QStringList fieldTexts() const {
+        QStringList t;
+        for (QLineEdit* f : w->entryFields()) t << f->text();
+        return t;
+    }
+
+    QStringList whats() const {
+        QStringList t;
+        for (int r = 0; r < w->Rows().ListCount(); ++r) t << w->Rows().Cell(r, kWhat);
+        return t;
+    }
+
+    QRect cellRect(int row, int column) const {
+        return w->LB1->visualRect(w->Rows().index(row, column));
+    }
+
+private slots:
+    void init() {
+        m_env = std::make_unique<TestEnv>();
+        m_ui = std::make_unique<TestUi>();
+        TestEnv::setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
+        SettingsModule::FirstLaunch = QStringLiteral("False");
+        SettingsModule::MyAutoMin = QStringLiteral("False");
+        SettingsModule::W1PosTop = 60;
+        SettingsModule::W1PosLeft = 60;
+    }
+
+    void cleanup() {
+        delete w;
+        w = nullptr;
+        closeAllWindowsNow();
+        m_ui.reset();
+        m_env.reset();
+    }
+
+    void everyControlMatchesItsTable() {
+        open(nullptr, false);
+        QWidget* content = w->centralWidget();
+        int tabIndex = 0;
+        QList<QWidget*> focusable;
+        for (const Control& c : kControls) {
+            const QString name = QLatin1String(c.name);
+            QObject* o = w->findChild<QObject*>(name);
+            QVERIFY2(o, c.name);
+            QVERIFY2(o->inherits(c.kind), c.name);
+            if (auto* t = qobject_cast<Timer*>(o)) {
+                QCOMPARE(t->Period(), c.left);
+                continue;
+            }
+            auto* widget = qobject_cast<QWidget*>(o);
+            QCOMPARE(widget->parentWidget(), content);
+            QCOMPARE(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+            QCOMPARE(captionOf(o), QString::fromUtf8(c.caption));
+            QCOMPARE(widget->font().bold(), c.bold);
+            QCOMPARE(widget->property("TabIndex").toInt(), tabIndex++);
+            if (auto* l = qobject_cast<QLabel*>(o)) {
+                QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask,
+                         c.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+                QCOMPARE(l->textInteractionFlags(), Qt::NoTextInteraction);
+            }
+            if (widget->focusPolicy() != Qt::NoFocus) focusable << widget;
+        }
+        QCOMPARE(tabIndex, 46);
+        QStringList keyed;
+        for (QWidget* f : focusable) keyed << f->objectName();
+        // The off-screen text areas keep their place in the order but take no focus.
+        QCOMPARE(keyed, QStringList({"LB1", "RYr", "RMon", "RDay", "RHr", "RMin", "RAMPM",
+                                     "RPrompt", "RWhat", "RNote", "RAdd", "RUpdate", "RDelete",
+                                     "AutoMin", "MyCalendar", "B1Day", "B1Wk", "B1Mon"}));
+        // The members are the named controls.
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("LB1")), w->LB1);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("RPrompt")), w->RPrompt);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("SnoozeTimer")), w->SnoozeTimer);
+        // Tab walks the controls in creation order.
+        for (int i = 0; i + 1 < focusable.size(); ++i) {
+            QWidget* next = focusable[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || !focusable.contains(next))
+                next = next->nextInFocusChain();
+            QCOMPARE(next->objectName(), focusable[i + 1]->objectName());
+        }
+        QCOMPARE(w->MinimizeTimer->Mode(), 0);
+        QCOMPARE(w->SnoozeTimer->Mode(), 0);
+        QCOMPARE(w->AutoMin->isChecked(), false);
+        for (QTextEdit* area : {w->EditField1, w->EditField2}) QCOMPARE(area->font().pointSize(), 16);
+    }
+
+    void windowIsAFixedHiddenDocumentWindow() {
+        open(nullptr, false);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tickora Control Panel"));
+        QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
+        QCOMPARE(static_cast<QMenuBar*>(w->menuBar()), static_cast<QMenuBar*>(menuBar1Instance()));
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowFullscreenButtonHint));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
+        // The text areas hold text but never show.
+        w->EditField1->setPlainText(QString(5000, QLatin1Char('W')));
+        w->EditField2->setPlainText(QStringLiteral("report"));
+        for (QTextEdit* area : {w->EditField1, w->EditField2}) {
+            QVERIFY(area->isVisible());
+            QVERIFY(area->visibleRegion().isEmpty());
+        }
+    }
+
+    void masksLimitTypingOnly() {
+        open(nullptr);
+        struct Case {
+            QLineEdit* field;
+            const char* typed;
+            const char* kept;
+        } cases[] = {
+            {w->RYr, "2a7x9", "27"},   {w->RMon, "123", "12"},   {w->RDay, "-3", "3"},
+            {w->RHr, "1 2", "12"},     {w->RMin, "059", "05"},   {w->RAMPM, "pm", "p"},
+            {w->RAMPM, "7a", "a"},     {w->RPrompt, "9999", "999"},
+            {w->RWhat, "Tea at 5 o'clock, with Sam & Jo", "Tea at 5 o'clock, with Sam & Jo"},
+            {w->RNote, "any 123 !?", "any 123 !?"},
+        };
+        for (const Case& c : cases) {
+            c.field->clear();
+            QTest::keyClicks(c.field, QString::fromUtf8(c.typed));
+            QCOMPARE(c.field->text(), QString::fromUtf8(c.kept));
+        }
+        // Only ASCII digits, the ones a number is read from.
+        w->RMon->clear();
+        QTest::sendKeyEvent(QTest::Click, w->RMon, Qt::Key_3, QStringLiteral("\u0663"),
+                            Qt::NoModifier);
+        QCOMPARE(w->RMon->text(), QString());
+        // Text the program sets is not filtered.
+        w->RAMPM->setText(QStringLiteral("AM"));
+        QCOMPARE(w->RAMPM->text(), QStringLiteral("AM"));
+        w->RYr->setText(QStringLiteral("2026"));
+        QCOMPARE(w->RYr->text(), QStringLiteral("2026"));
+    }
+
+    void listShowsNineColumnsWithoutHeading() {
+        const QByteArray file = appointment(20, "a") + appointment(21, "b");
+        open(&file);
+        ReminderListView* lb = w->LB1;
+        QVERIFY(lb->horizontalHeader()->isHidden());
+        QVERIFY(lb->verticalHeader()->isHidden());
+        QCOMPARE(lb->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(lb->selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(lb->showGrid());
+        QCOMPARE(lb->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(lb->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(lb->dragDropMode(), QAbstractItemView::InternalMove);
+        QVERIFY(lb->dragEnabled());
+        QCOMPARE(lb->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!lb->isSortingEnabled());
+        QVERIFY(lb->isColumnHidden(kAnnounced));
+        QVERIFY(lb->isColumnHidden(kAlerted));
+
+        // The columns fill the list by their shares, and sit under their heading labels.
+        const int width = lb->viewport()->width();
+        int sum = 0;
+        const double shares[] = {6, 6, 6, 6, 6, 6, 29, 29, 6};
+        for (int c = 0; c <= kPrompt; ++c) {
+            QVERIFY(qAbs(lb->columnWidth(c) - shares[c] * width / 100) <= 1);
+            sum += lb->columnWidth(c);
+        }
+        QCOMPARE(sum, width);
+        QLabel* headings[] = {w->StaticText5, w->StaticText6, w->StaticText7,
+                              w->StaticText8, w->StaticText9, w->StaticText26,
+                              w->StaticText10, w->StaticText11, w->StaticText12};
+        for (int c = 0; c <= kPrompt; ++c) {
+            const int columnLeft =
+                lb->viewport()->mapTo(w->centralWidget(), QPoint(lb->columnViewportPosition(c), 0)).x();
+            QVERIFY2(qAbs(columnLeft - headings[c]->x()) <= 4,
+                     qPrintable(QStringLiteral("column %1 at %2").arg(c).arg(columnLeft)));
+        }
+
+        // Columns 0 to 5 and 8 are centred.
+        for (int c = 0; c <= kPrompt; ++c)
+            QCOMPARE(lb->columnAlignment(c),
+                     (c == kWhat || c == kNote) ? Qt::AlignLeft : Qt::AlignHCenter);
+    }
+
+    void rowsAreColouredByKind() {
+        const QByteArray file = line("", "3", "1", "", "", "", "Birthday", "gift") +
+                                line("26", "7", "4", "8", "30", "PM", "Fireworks", "", "5");
+        open(&file);
+        QCOMPARE(whats(), QStringList({"Birthday", "Fireworks"}));
+        w->LB1->setListIndex(-1);
+        const QImage image = w->LB1->viewport()->grab().toImage();
+        const QColor expected[] = {QColor(254, 248, 130), QColor(130, 254, 248)};
+        for (int row = 0; row < 2; ++row) {
+            for (int c = 0; c <= kPrompt; ++c)
+                QCOMPARE(cellColour(image, cellRect(row, c)), expected[row]);
+            QCOMPARE(w->LB1->rowColour(row), expected[row]);
+        }
+        // Below the last row nothing is painted.
+        const QPoint below(cellRect(1, kWhat).left() + 2, cellRect(1, kWhat).bottom() + 10);
+        QVERIFY(image.pixelColor(below) != expected[0]);
+        QVERIFY(image.pixelColor(below) != expected[1]);
+        QVERIFY(!w->LB1->rowColour(2).isValid());
+    }
+
+    void clickCopiesTheRowKeyboardDoesNot() {
+        const QByteArray file = line("", "3", "1", "", "", "", "Birthday", "gift") +
+                                line("26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5");
+        open(&file);
+        // A yearly row clicked in its Note column.
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cellRect(0, kNote).center());
+        QCOMPARE(fieldTexts(), QStringList({"", "3", "1", "", "", "", "Birthday", "gift", ""}));
+        QCOMPARE(w->LB1->ListIndex(), 0);
+        // An appointment row: the whole AM/PM cell, past the field's one-letter mask.
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cellRect(1, kYear).center());
+        QCOMPARE(fieldTexts(),
+                 QStringList({"26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5"}));
+        QCOMPARE(w->LB1->ListIndex(), 1);
+
+        // The keyboard moves the selection and leaves the fields alone.
+        w->clearEntryFields();
+        w->LB1->setFocus();
+        QTest::keyClick(w->LB1, Qt::Key_Up);
+        QCOMPARE(w->LB1->ListIndex(), 0);
+        QCOMPARE(fieldTexts(), QStringList(9, QString()));
+
+        // A click below the last row copies nothing.
+        w->RWhat->setText(QStringLiteral("kept"));
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {},
+                          QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
+        QCOMPARE(w->RWhat->text(), QStringLiteral("kept"));
+    }
+
+    void emptyListClickChangesNothing() {
+        open(nullptr);
+        w->RNote->setText(QStringLiteral("typed"));
+        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, QPoint(100, 20));
+        QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "", "", "typed", ""}));
+        QCOMPARE(w->LB1->ListIndex(), -1);
+    }
+
+    void restoreClearsEightFieldsAndScrolls() {
+        QByteArray file;
+        for (int day = 1; day <= 30; ++day) file += appointment(day, "r");
+        open(&file);
+        QCOMPARE(w->LB1->ScrollPosition(), 14);
+        w->LB1->setScrollPosition(0);
+        const QList<QLineEdit*> fields = w->entryFields();
+        for (QLineEdit* f : fields) f->setText(QStringLiteral("x"));
+        w->RAMPM->setText(QStringLiteral("PM"));
+        w->Minimize();
+        QVERIFY(w->isMinimized());
+        QCOMPARE(fieldTexts()[0], QStringLiteral("x"));
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "PM", "", "", ""}));
+        QCOMPARE(w->LB1->ScrollPosition(), 14);
+    }
+
+    void titlePositionFollowsTheRowCount() {
+        open(nullptr);
+        QCOMPARE(w->StaticText12->x(), 542);
+        for (int rows : {0, 10, 11, 12, 10}) {
+            std::vector<Reminder> list;
+            for (int i = 0; i < rows; ++i) {
+                Reminder r;
+                r[kYear] = QStringLiteral("26");
+                r[kWhat] = QString::number(i);
+                list.push_back(r);
+            }
+            w->Rows().setRows(list);
+            w->titlePosition();
+            QCOMPARE(w->StaticText12->pos(), QPoint(rows < 11 ? 542 : 524, 11));
+            // The scroll bar comes with the eleventh row, as the heading expects.
+            QTRY_COMPARE(w->LB1->verticalScrollBar()->isVisible(), rows >= 11);
+        }
+    }
+
+    void openSortsAndScrollsToToday_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("top");
+        QByteArray many;
+        QStringList manyOrder;
+        for (int day = 30; day >= 1; --day) {
+            many += appointment(day, QByteArray::number(day).constData());
+            manyOrder.prepend(QString::number(day));
+        }
+        QTest::newRow("reverse order, today at row 14") << many << manyOrder << 14;
+        QByteArray past;
+        QStringList pastOrder;
+        for (int year = 20; year < 40; ++year) {
+            past += line(QByteArray::number(year).constData(), "1", "1", "1", "00", "AM",
+                         QByteArray::number(year).constData());
+            pastOrder << QString::number(year);
+        }
+        QTest::newRow("later rows near the end") << past << pastOrder << 7;
+        QByteArray old;
+        for (int i = 0; i < 15; ++i) old += line("20", "1", "1", "1", "00", "AM", "old");
+        QTest::newRow("all past: stays at the top") << old << QStringList(15, "old") << 0;
+    }
+
+    void openSortsAndScrollsToToday() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, order);
+        QFETCH(int, top);
+        open(&file);
+        QCOMPARE(whats(), order);
+        QCOMPARE(w->LB1->ScrollPosition(), w->LB1->rowAt(0));
+        // Scrolled while hidden; the top row holds once shown, or as far as the list goes.
+        const int last = w->Rows().ListCount() - w->LB1->viewport()->height() / w->LB1->rowHeight(0);
+        QCOMPARE(w->LB1->rowAt(0), std::min(top, last));
+    }
+
+    void closeWritesTheRowsBack() {
+        const QByteArray file = line("26", "7", "4", "8", "30", "PM", "later") +
+                                line("26", "7", "4", "8", "30", "AM", "earlier", "n", "5") +
+                                line("25", "1", "1", "1", "00", "AM", "past");
+        open(&file);
+        QCOMPARE(whats(), QStringList({"past", "earlier", "later"}));
+        // A TAB or line end typed into a cell must not split its row in the file.
+        w->Rows().setCell(1, kNote, QStringLiteral("two\nlines\tand tab"));
+        w->close();
+        QCOMPARE(m_env->readLines(kLog),
+                 QStringList({"25\t1\t1\t1\t00\tAM\tpast\t\t\tTrue\tTrue",
+                              "26\t7\t4\t8\t30\tAM\tearlier\ttwo lines and tab\t5\tTrue\tTrue",
+                              "26\t7\t4\t8\t30\tPM\tlater\t\t\tTrue\tTrue"}));
+        QVERIFY(m_env->exists(QStringLiteral("tickora.txt")));
+    }
+
+    void dragMovesModelRows() {
+        const QByteArray file = appointment(1, "a") + appointment(2, "b") + appointment(3, "c") +
+                                appointment(4, "d");
+        open(&file);
+        ReminderListView* lb = w->LB1;
+        QAbstractItemModel* model = lb->model();
+        auto drag = [&](int from, int to) {
+            lb->setListIndex(from);
+            std::unique_ptr<QMimeData> mime(
+                model->mimeData(lb->selectionModel()->selectedIndexes()));
+            QVERIFY(model->canDropMimeData(mime.get(), Qt::MoveAction, to, 0, {}));
+            model->dropMimeData(mime.get(), Qt::MoveAction, to, 0, {});
+        };
+        drag(0, 3);  // between c and d
+        QCOMPARE(whats(), QStringList({"b", "c", "a", "d"}));
+        QCOMPARE(lb->ListIndex(), 2);
+        drag(3, 0);
+        QCOMPARE(whats(), QStringList({"d", "b", "c", "a"}));
+        drag(1, -1);  // onto the empty space below the rows
+        QCOMPARE(whats(), QStringList({"d", "c", "a", "b"}));
+        // The flag cells travel with their row.
+        QCOMPARE(w->Rows().Cell(3, kAlerted), QStringLiteral("True"));
+        // The next ordering puts the list back, the selected row still selected.
+        lb->setListIndex(0);
+        w->sortRows();
+        QCOMPARE(whats(), QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(lb->ListIndex(), 3);
+    }
+};
+
+QTEST_MAIN(Window1Test)
+#include "window1_qtest.moc"

@@ -1,0 +1,197 @@
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtTest>
+#include <memory>
+
+#include "shell/App.h"
+#include "shell/Overlay.h"
+#include "shell/ReminderModule.h"
+#include "shell/Startup.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+
+namespace {
+const QColor kWash(247, 230, 84, 102);
+
+struct Painted {
+    QImage image;
+    overlay::Layout layout;
+};
+
+// Paints alertText as the overlay would, on a W x H image.
+Painted paint(const QString& text, int W, int H, int scale) {
+    ReminderModule::alertText = text;
+    ReminderModule::overlayScale = scale;
+    Painted p{QImage(W, H, QImage::Format_ARGB32_Premultiplied), {}};
+    p.image.fill(Qt::transparent);
+    QPainter painter(&p.image);
+    p.layout = paintOverlay(painter, W, H);
+    return p;
+}
+
+// The box of the dark (text) pixels.
+QRect inkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 100 && qAlpha(line[x]) > 200) box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+bool isWash(const QColor& c) {
+    return qAbs(c.red() - kWash.red()) <= 2 && qAbs(c.green() - kWash.green()) <= 2 &&
+           qAbs(c.blue() - kWash.blue()) <= 2 && qAbs(c.alpha() - kWash.alpha()) <= 1;
+}
+
+QFont boldAt(double points) {
+    QFont f = QGuiApplication::font();
+    f.setBold(true);
+    f.setPointSizeF(points);
+    return f;
+}
+}  // namespace
+
+class OverlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        ReminderModule::release();
+        ReminderModule::screenWidth = ReminderModule::screenHeight = 0;
+    }
+
+    void fittingTextIsDrawnAt20TimesTheScale() {
+        const int scale = computeOverlayScale(1360);
+        QCOMPARE(scale, 4);
+        const Painted p = paint(QStringLiteral("HH"), 1360, 788, scale);
+        QCOMPARE(p.layout.factor, 20);
+        QCOMPARE(p.layout.pointSize, 80.0);
+        QCOMPARE(int(p.layout.lines.size()), 1);
+
+        // The glyphs on the image are that size, centred between x 20 and the right edge,
+        // and in the middle of the height.
+        const QRect ink = inkBox(p.image);
+        const QRectF expected = QFontMetricsF(boldAt(80), &p.image).tightBoundingRect("HH");
+        QVERIFY2(qAbs(ink.height() - expected.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(ink.height()).arg(expected.height())));
+        QVERIFY(qAbs(ink.center().x() - (20 + 1360) / 2) <= 4);
+        const overlay::Line& line = p.layout.lines.front();
+        QVERIFY(qAbs(line.top + line.height / 2.0 - 788 / 2.0) <= 1);
+        QVERIFY(ink.top() >= line.top && ink.bottom() <= line.top + line.height);
+        QVERIFY(isWash(p.image.pixelColor(2, 2)));
+        QVERIFY(isWash(p.image.pixelColor(1359, 787)));
+    }
+
+    void blockExactlyFourFifthsHighKeepsItsSize() {
+        // Four lines; on an area five line heights high, 0.8 x H is exactly the block.
+        const QString text = QStringLiteral("One\nTwo\nThree\nFour");
+        const int h = paint(text, 1360, 2000, 4).layout.lines.front().height;
+
+        Painted p = paint(text, 1360, 5 * h, 4);
+        QCOMPARE(p.layout.factor, 20);
+        QCOMPARE(int(p.layout.lines.size()), 4);
+        QCOMPARE(p.layout.lines.front().height, h);
+
+        p = paint(text, 1360, 5 * h - 1, 4);
+        QCOMPARE(p.layout.factor, 19);
+    }
+
+    void longTextShrinksUntilItFits() {
+        QString text;
+        for (int i = 0; i < 60; ++i) text += QStringLiteral("appointment %1 ").arg(i);
+        const Painted p = paint(text, 1360, 788, 4);
+        QVERIFY(p.layout.factor < 20);
+        QVERIFY(p.layout.factor >= 1);
+        const auto& lines = p.layout.lines;
+        QVERIFY(lines.size() > 1);
+        QVERIFY(5LL * lines.front().height * lines.size() <= 4LL * 788);
+        // Every character is on a line, in order, and no line sticks out on either side.
+        QCOMPARE(lines.front().start, 0);
+        QCOMPARE(lines.back().end, int(text.size()));
+        for (size_t i = 1; i < lines.size(); ++i) QCOMPARE(lines[i].start, lines[i - 1].end);
+        const QRect ink = inkBox(p.image);
+        QVERIFY(ink.left() >= 20 && ink.right() < 1360);
+        QVERIFY(ink.top() >= 0 && ink.bottom() < 788);
+    }
+
+    void scheduleLinesStartOnNewLines() {
+        const Painted p = paint(QStringLiteral("Schedule for Today\nAnn\n"), 1360, 788, 4);
+        QCOMPARE(int(p.layout.lines.size()), 2);
+        QVERIFY(p.layout.lines[1].top > p.layout.lines[0].top);
+    }
+
+    void textThatNeverFitsStopsAtFactorOne() {
+        QCOMPARE(paint(QStringLiteral("No room at all"), 400, 3, 4).layout.factor, 1);
+        QCOMPARE(paint(QStringLiteral("Narrower than the margin"), 10, 3, 4).layout.factor, 1);
+        const Painted tiny = paint(QStringLiteral("Tiny screen"), 300, 1, 0);
+        QCOMPARE(tiny.layout.factor, 1);
+        QCOMPARE(tiny.layout.pointSize, 1.0);
+    }
+
+    void emptyTextPaintsOnlyTheWash() {
+        const Painted p = paint(QString(), 400, 300, 4);
+        QVERIFY(p.layout.lines.empty());
+        QCOMPARE(p.layout.factor, 20);
+        for (int y = 0; y < 300; y += 7)
+            for (int x = 0; x < 400; x += 7)
+                QVERIFY2(isWash(p.image.pixelColor(x, y)),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    void createWindowCoversTheScreenAndShowAlertPlaysTheSound() {
+        TestUi ui;
+        App app;
+        ReminderModule::screenWidth = 800;
+        ReminderModule::screenHeight = 560;
+        ReminderModule::overlayScale = computeOverlayScale(800);
+        app.CreateWindow();
+        MyOverlayWindow* overlay = ReminderModule::alertOverlay;
+        QVERIFY(overlay);
+        QVERIFY(ui.messages.isEmpty());
+        QCOMPARE(overlay->geometry(), QRect(0, 20, 800, 580));
+        const Qt::WindowFlags flags = overlay->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowTransparentForInput));
+        QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        overlay->hide();
+
+        ReminderModule::alertText = QStringLiteral("Lunch");
+        showAlert();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(!overlay->isActiveWindow());
+        QCOMPARE(ui.sounds, QStringList{Laser()});
+
+        // The sound is our own WAV file in the resources folder beside the program.
+        QVERIFY(Laser().endsWith(QLatin1String("/share/tickora/Laser.wav")));
+        QFile wav(Laser());
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        const QByteArray head = wav.read(44);
+        QVERIFY(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE");
+        QVERIFY(wav.size() > 1000);
+
+        showAlert();  // a second announcement plays again
+        QCOMPARE(ui.sounds.size(), 2);
+    }
+
+    void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {
+        TestUi ui;
+        App app;
+        ReminderModule::screenWidth = 0;
+        ReminderModule::screenHeight = 0;
+        app.CreateWindow();
+        QCOMPARE(ui.messages, QStringList{QStringLiteral("Can't create overlay window!")});
+        QVERIFY(!ReminderModule::alertOverlay);
+        showAlert();  // the sound still plays
+        QCOMPARE(ui.sounds.size(), 1);
+    }
+};
+
+QTEST_MAIN(OverlayTest)
+#include "overlay_qtest.moc"

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/core/TextFile.h"
+#include "shell/core/ReminderCodec.h"
+
+namespace {
+Reminder row(std::initializer_list<const char*> cells) {
+    Reminder r;
+    int c = 0;
+    for (const char* cell : cells) r[c++] = QString::fromUtf8(cell);
+    return r;
+}
+
+const Reminder kAppointment =
+    row({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "False", "True"});
+const Reminder kYearly = row({"", "12", "24", "", "", "", "Eve", "", "", "True", "False"});
+
+// What reading these bytes as a reminder file gives.
+std::vector<Reminder> load(const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("tickoralog.txt"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    std::vector<Reminder> rows;
+    const auto lines = textfile::readLines(path);
+    if (lines) appendReminders(*lines, rows);
+    return rows;
+}
+
+QByteArray save(const std::vector<Reminder>& rows) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("tickoralog.txt"));
+    EXPECT_TRUE(textfile::writeLines(path, formatReminders(rows)));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+}  // namespace
+
+TEST(ReminderCodec, SavedRowsLoadBackUnchanged) {
+    const std::vector<Reminder> rows = {
+        kAppointment, kYearly, kAppointment,
+        row({"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
+        row({"", "", "", "", "", "", "", "", "", "", ""}),
+    };
+    const QByteArray bytes = save(rows);
+    EXPECT_TRUE(bytes.startsWith(
+        "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue\n\t12\t24\t\t\t\tEve\t\t\tTrue"
+        "\tFalse\n"));
+    EXPECT_EQ(bytes.count('\t'), 10 * static_cast<int>(rows.size()));
+    EXPECT_EQ(load(bytes), rows);
+    EXPECT_EQ(save({}), QByteArray());
+    EXPECT_TRUE(load(QByteArray()).empty());
+}
+
+TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
+    const QByteArray a = "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue";
+    const QByteArray y = "\t12\t24\t\t\t\tEve\t\t\tTrue\tFalse";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::vector<Reminder> rows;
+    } cases[] = {
+        {"LF", a + "\n" + y + "\n", {kAppointment, kYearly}},
+        {"CRLF", a + "\r\n" + y + "\r\n", {kAppointment, kYearly}},
+        {"CR", a + "\r" + y + "\r", {kAppointment, kYearly}},
+        {"no final line end", a + "\n" + y, {kAppointment, kYearly}},
+        {"empty third line ends the list", a + "\n" + y + "\n\n" + a + "\n", {kAppointment, kYearly}},
+        {"empty CRLF line ends the list", a + "\r\n\r\n" + y + "\r\n", {kAppointment}},
+        {"empty first line", "\n" + a + "\n", {}},
+        {"nine fields: flags empty",
+         "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\n",
+         {row({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "", ""})}},
+        {"twelve fields: the last dropped", a + "\textra\n", {kAppointment}},
+        {"one field", "Lonely\n", {row({"Lonely"})}},
+        {"ten TABs only: a yearly row of empty cells", "\t\t\t\t\t\t\t\t\t\t\n", {Reminder{}}},
+        {"invalid UTF-8 kept as replacement characters",
+         "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes\t\t0\tFalse\tFalse\n",
+         {row({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM", "Bad \xef\xbf\xbd( bytes",
+               "", "0", "False", "False"})}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load(c.bytes), c.rows) << c.what;
+}
+
+TEST(ReminderCodec, LoadingAppendsToRowsAlreadyThere) {
+    std::vector<Reminder> rows = {kYearly};
+    appendReminders({QStringLiteral("26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue")},
+                    rows);
+    EXPECT_EQ(rows, (std::vector<Reminder>{kYearly, kAppointment}));
+}
+
+TEST(ReminderCodec, TabsAndLineEndsInACellAreWrittenAsBlanks) {
+    Reminder r = kAppointment;
+    r[kWhat] = QStringLiteral("Call\tMum");
+    r[kNote] = QStringLiteral("line one\nline two\r\nthree\rfour");
+    const QStringList lines = formatReminders({r});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].count(u'\t'), 10);
+    Reminder expected = r;
+    expected[kWhat] = QStringLiteral("Call Mum");
+    expected[kNote] = QStringLiteral("line one line two  three four");
+    EXPECT_EQ(load(save({r, kYearly})), (std::vector<Reminder>{expected, kYearly}));
+    // The list itself keeps what it holds.
+    EXPECT_EQ(r[kWhat], QStringLiteral("Call\tMum"));
+}

@@ -1,0 +1,274 @@
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "panel/Window1.h"
+#include "shell/Overlay.h"
+#include "shell/ReminderModule.h"
+#include "shell/Startup.h"
+#include "shell/StatusMenu.h"
+#include "shell/core/Settings.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+#include "windows/Calendar.h"
+
+namespace {
+const QStringList kTitles = {"Thanks for the Reminder",
+                             "  Remind me again in 5 minutes",
+                             "  Show Appointments",
+                             "  Show Calendar",
+                             "  Print Appointment Details",
+                             "  Print Today's Schedule",
+                             "  Print Future Appointments",
+                             "  Print Birthdays and Anniversaries",
+                             "  Quit"};
+
+// The text lines of a PDF, blanks simplified, empty lines left out.
+QStringList pdfLines(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        if (!line.simplified().isEmpty()) lines << line.simplified();
+    return lines;
+}
+
+Reminder appointment(const QString& what) {
+    return {"26", "12", "10", "9", "30", "AM", what, "Room 4", "0", "True", "True"};
+}
+}  // namespace
+
+class StatusMenuTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<QTemporaryDir> m_out;
+    Window1* m_panel = nullptr;
+
+    QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
+
+    static QAction* item(int tag) {
+        return ReminderModule::statusItem->menu()->findChild<QAction*>(
+            QStringLiteral("StatusMenuItem%1").arg(tag));
+    }
+
+    // Chooses the item as the user would, through the menu's own action.
+    static void choose(int tag) {
+        QAction* action = item(tag);
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    // An announcement on screen: the overlay up and the engine stopped.
+    void announce(const QString& text) {
+        ReminderModule::alertText = text;
+        m_panel->EditField1->setPlainText(text);
+        ReminderModule::alertOverlay->show();
+        m_panel->NewMinute->setMode(0);
+    }
+
+private slots:
+    void init() {
+        m_env = std::make_unique<TestEnv>();
+        m_ui = std::make_unique<TestUi>();
+        m_out = std::make_unique<QTemporaryDir>();
+        m_ui->printTo = pdf();
+        TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
+        SettingsModule::FirstLaunch = QStringLiteral("False");
+        ReminderModule::alertOverlay = new MyOverlayWindow;
+        ReminderModule::statusItem = new MyStatusItem;
+        ReminderModule::statusTitle = QStringLiteral("\u25BC");
+        buildStatusMenu();
+        m_panel = window1Instance();
+    }
+
+    void cleanup() {
+        closeAllWindowsNow();
+        releaseModuleGlobals();
+        m_ui.reset();
+        m_env.reset();
+        m_out.reset();
+    }
+
+    void menuHoldsTheNineItemsInOrder() {
+        QMenu* menu = ReminderModule::statusItem->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QString());
+        QCOMPARE(ReminderModule::statusItem->trayIcon()->contextMenu(), menu);
+        QVERIFY(!ReminderModule::statusItem->trayIcon()->icon().isNull());
+        QCOMPARE(ReminderModule::statusItem->Title(), QStringLiteral("\u25BC"));
+        const QList<QAction*> actions = menu->actions();
+        QStringList titles;
+        for (QAction* a : actions) titles << a->text();
+        QCOMPARE(titles, kTitles);
+        QCOMPARE(ReminderModule::statusMenuItems.size(), 10);
+        QCOMPARE(ReminderModule::statusMenuItems.front(), nullptr);
+        for (int tag = 1; tag <= 9; ++tag) {
+            QCOMPARE(actions[tag - 1]->data().toInt(), tag);
+            QVERIFY(actions[tag - 1]->isEnabled());
+            QVERIFY(actions[tag - 1]->shortcut().isEmpty());
+            QCOMPARE(ReminderModule::statusMenuItems[tag], actions[tag - 1]);
+            QCOMPARE(item(tag), actions[tag - 1]);
+        }
+    }
+
+    void clicksAreLoggedAndALeftClickOpensTheMenu() {
+        QSystemTrayIcon* tray = ReminderModule::statusItem->trayIcon();
+        QTest::ignoreMessage(QtDebugMsg, "Statusitem.DoubleAction");
+        emit tray->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(!ReminderModule::statusItem->menu()->isVisible());
+        QTest::ignoreMessage(QtDebugMsg, "Statusitem.Action");
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(ReminderModule::statusItem->menu()->isVisible());
+        ReminderModule::statusItem->menu()->hide();
+    }
+
+    void thanksHidesTheAnnouncementAndRestartsTheEngine() {
+        announce(QStringLiteral("Reminder - Dentist"));
+        choose(1);
+        QVERIFY(!ReminderModule::alertOverlay->isVisible());
+        QCOMPARE(m_panel->NewMinute->Mode(), 2);
+        QCOMPARE(m_panel->SnoozeTimer->Mode(), 0);
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    void snooze_data() {
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<int>("snoozeMode");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("after an announcement") << "Reminder - Dentist" << 1 << QStringList();
+        QTest::newRow("nothing announced")
+            << "" << 0 << QStringList{"There is nothing to remind you of at this time."};
+    }
+
+    void snooze() {
+        QFETCH(QString, alert);
+        QFETCH(int, snoozeMode);
+        QFETCH(QStringList, messages);
+        ReminderModule::snoozeText = QStringLiteral("earlier");
+        announce(alert);
+        choose(2);
+        QVERIFY(!ReminderModule::alertOverlay->isVisible());
+        QCOMPARE(m_ui->messages, messages);
+        QCOMPARE(m_panel->SnoozeTimer->Mode(), snoozeMode);
+        QCOMPARE(m_panel->SnoozeTimer->Period(), 300000);
+        QCOMPARE(ReminderModule::snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
+        QCOMPARE(m_panel->NewMinute->Mode(), 2);
+    }
+
+    void showAppointmentsBringsBackThePanel() {
+        QVERIFY(!m_panel->isVisible());
+        choose(3);
+        QVERIFY(m_panel->isVisible());
+        m_panel->showMinimized();
+        choose(3);
+        QVERIFY(m_panel->isVisible());
+        QVERIFY(!m_panel->isMinimized());
+    }
+
+    void showCalendarShowsThePanelThenTheCalendar() {
+        QElapsedTimer clock;
+        qint64 calendarAfter = -1;
+        bool panelFirst = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* calendar = qobject_cast<Calendar*>(w);
+                if (!calendar || !calendar->isVisible() || calendarAfter >= 0) continue;
+                calendarAfter = clock.elapsed();
+                panelFirst = m_panel->isVisible();
+                calendar->close();
+            }
+        });
+        poll.start(20);
+        clock.start();
+        choose(4);  // returns once the Calendar has closed
+        poll.stop();
+        QVERIFY(calendarAfter >= 450);
+        QVERIFY(panelFirst);
+    }
+
+    void printDetails_data() {
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("an announcement") << "Reminder - Dentist at 9:30 AM" << QStringList()
+                                         << QStringList{"Reminder - Dentist at 9:30 AM"};
+        QTest::newRow("nothing to print")
+            << "" << QStringList{"There are no details right now to print."} << QStringList();
+    }
+
+    void printDetails() {
+        QFETCH(QString, details);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, printed);
+        announce(details);
+        choose(5);
+        QVERIFY(!ReminderModule::alertOverlay->isVisible());
+        QCOMPARE(m_panel->NewMinute->Mode(), 0);  // only items 1 and 2 restart the engine
+        QCOMPARE(m_ui->messages, messages);
+        QCOMPARE(m_ui->printDialogs, printed.isEmpty() ? 0 : 1);
+        QCOMPARE(pdfLines(pdf()), printed);
+    }
+
+    void cancelledDetailsPrintShowsNothing() {
+        m_ui->printTo.clear();
+        announce(QStringLiteral("Reminder - Dentist"));
+        choose(5);
+        QCOMPARE(m_ui->printDialogs, 1);
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+
+    void reports_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("today") << 6
+                               << QStringList{"Schedule For Today:", "09:30 AM - Dentist - Room 4"};
+        QTest::newRow("future") << 7
+                                << QStringList{"Future Appointments:",
+                                               "12-10-26 at 09:30 AM - Dentist - Room 4"};
+        QTest::newRow("birthdays") << 8 << QStringList{"Birthdays and Anniversaries"};
+    }
+
+    void reports() {
+        QFETCH(int, tag);
+        QFETCH(QStringList, printed);
+        m_panel->Rows().setRows({appointment(QStringLiteral("Dentist"))});
+        announce(QStringLiteral("Reminder - Dentist"));
+        choose(tag);
+        QVERIFY(!ReminderModule::alertOverlay->isVisible());
+        QCOMPARE(m_panel->NewMinute->Mode(), 0);
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(pdfLines(pdf()), printed);
+        // The report is now what "Remind me again" would bring back.
+        QVERIFY(ReminderModule::alertText.startsWith(printed.front()));
+    }
+
+    void quitLeavesTheTrayAndSaves() {
+        m_panel->Rows().setRows({appointment(QStringLiteral("Dentist"))});
+        m_panel->show();
+        ReminderModule::statusItem->trayIcon()->show();
+        choose(9);
+        // Not while the menu is still in its signal.
+        QVERIFY(m_panel->isVisible());
+        QTRY_VERIFY(!m_panel->isVisible());
+        QVERIFY(!ReminderModule::statusItem->trayIcon()->isVisible());
+        QVERIFY(m_env->readLines(QStringLiteral("tickora.txt"))
+                    .contains(QStringLiteral("#FirstLaunch False")));
+        QCOMPARE(m_env->readLines(QStringLiteral("tickoralog.txt")).size(), 1);
+    }
+};
+
+QTEST_MAIN(StatusMenuTest)
+#include "status_menu_qtest.moc"

@@ -1,0 +1,265 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "platform/SharedWindow.h"
+#include "platform/core/Date.h"
+#include "shell/App.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+#include "tickora_version.h"
+#include "windows/AboutBox.h"
+#include "windows/Help.h"
+#include "windows/core/UpdateFeed.h"
+
+namespace {
+const QDateTime kStart(QDate(2026, 3, 10), QTime(9, 15));
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(20000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a PDF.
+QStringList pdfPages(const QString& pdf) {
+    QStringList pages = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+int pdfPageCount(const QString& pdf) {
+    const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                       QRegularExpression::MultilineOption);
+    return pagesLine.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+// Where the first word equal to `word` stands on a page: xMin, yMin, xMax, yMax in points.
+QList<double> wordBox(const QString& pdf, const QString& word) {
+    const QString html =
+        run(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">%1</word>")
+            .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch m = box.match(html);
+    if (!m.hasMatch()) return {};
+    return {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+            m.captured(4).toDouble()};
+}
+
+Help* openHelp() {
+    return SharedWindow<Help>::existing();
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<App> m_app;
+    QTemporaryDir m_out;
+    int m_clockReads = 0;
+
+    // A clock that moves on a minute at every reading, to show when the time is read.
+    void useMovingClock() {
+        m_clockReads = 0;
+        Clock::set([this] { return kStart.addSecs(60 * m_clockReads++); });
+    }
+
+    // The footer the printout must carry: the first reading of the clock.
+    static QString expectedMoment() {
+        const Date start(kStart);
+        return start.ShortTime() + QStringLiteral(", ") + start.ShortDate();
+    }
+
+    void verifyPrintout(const QString& pdf, int minimumPages) {
+        const QStringList pages = pdfPages(pdf);
+        QVERIFY2(pages.size() >= minimumPages, qPrintable(QString::number(pages.size())));
+        QCOMPARE(pdfPageCount(pdf), pages.size());
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString page = pages[i];
+            const QString number = QStringLiteral("page %1").arg(i + 1);
+            QVERIFY2(page.contains(number), qPrintable(number));
+            QVERIFY2(page.contains(expectedMoment()), qPrintable(page.right(200)));
+            // Each page holds body text besides its footer: no empty page at the end.
+            QString body = page;
+            body.remove(number).remove(expectedMoment());
+            QVERIFY2(!body.trimmed().isEmpty(), qPrintable(number));
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        m_env = std::make_unique<TestEnv>();
+        m_app = std::make_unique<App>();
+        QVERIFY(m_out.isValid());
+    }
+
+    void init() {
+        m_ui = std::make_unique<TestUi>();
+        TestEnv::setNow(kStart);
+    }
+
+    void cleanup() {
+        closeAllWindowsNow();
+        m_ui.reset();
+        Clock::reset();
+    }
+
+    void cleanupTestCase() { m_app.reset(); }
+
+    void helpWindowShowsTheTextOnce() {
+        QVERIFY(m_app->_HelpShow_Action());
+        Help* help = openHelp();
+        QVERIFY(help);
+        QVERIFY(m_app->_HelpShow_Action());
+        QCOMPARE(helpInstance(), help);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget* w) { return qobject_cast<Help*>(w) != nullptr; }),
+                 1);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Tickora Help"));
+        QVERIFY(help->TextArea1->isReadOnly());
+        QCOMPARE(help->TextArea1->geometry(), QRect(20, 19, 310, 309));
+        QVERIFY(help->FilePrintHelp());
+        QCOMPARE(help->FilePrintHelp()->text(), QStringLiteral("Print Help"));
+
+        const QString text = help->TextArea1->toPlainText();
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 19);
+        QVERIFY2(text.size() > 3500 && text.size() < 4300,
+                 qPrintable(QString::number(text.size())));
+        for (const char* quoted : {"\"Add Reminder\"",
+                                   "\"Update Reminder\"",
+                                   "\"Delete Reminder\"",
+                                   "\"Calendar\"",
+                                   "\"Auto Minimize\"",
+                                   "\"Month\"",
+                                   "\"Day\"",
+                                   "\"What\"",
+                                   "\"Note\"",
+                                   "\"!\"",
+                                   "\"Show Calendar.\"",
+                                   "\"Show Appointments.\"",
+                                   "\"Thank You for the Reminder\"",
+                                   "\"Remind me again in 5 minutes\"",
+                                   "\"Print details\"",
+                                   "\"Print future Appointments\"",
+                                   "\"Print Birthdays and Anniversaries\"",
+                                   "Daily Reminder:  ",
+                                   "Appointment Reminder:  ",
+                                   "Future Appointments:  ",
+                                   "Birthdays and Anniversaries:  ",
+                                   "Note:  ",
+                                   "File > Print Help",
+                                   "Tickora",
+                                   "\u25BC",
+                                   "~/.config/autostart"})
+            QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
+        for (const char* macOnly : {"System Preferences", "Dock", "Login Items"})
+            QVERIFY2(!text.contains(QLatin1String(macOnly)), macOnly);
+    }
+
+    void printoutFromTheHelpWindowSpansPages() {
+        Help* help = helpInstance();
+        // Long enough for several pages, whatever the printer's fonts.
+        QStringList lines;
+        for (int i = 1; i <= 200; ++i)
+            lines << QStringLiteral("Help line %1 of the long text").arg(i);
+        help->TextArea1->setPlainText(lines.join(u'\n'));
+        m_ui->printTo = m_out.filePath(QStringLiteral("long.pdf"));
+        useMovingClock();
+        help->FilePrintHelp()->trigger();
+        QCOMPARE(m_ui->printDialogs, 1);
+        QCOMPARE(m_clockReads, 1);
+        settle();
+        QVERIFY(!openHelp());
+        verifyPrintout(m_ui->printTo, 3);
+        const QStringList pages = pdfPages(m_ui->printTo);
+        QVERIFY(pages.first().contains(QStringLiteral("Help line 1 ")));
+        QVERIFY(pages.last().contains(QStringLiteral("Help line 200 ")));
+
+        // The footer's number stands at (40, 720) and the body's first line at (36, 36), both
+        // counted from the printable area's corner: 4 points apart across, 684 down.
+        const QList<double> footer = wordBox(m_ui->printTo, QStringLiteral("page"));
+        const QList<double> first = wordBox(m_ui->printTo, QStringLiteral("Help"));
+        QCOMPARE(footer.size(), 4);
+        QCOMPARE(first.size(), 4);
+        QVERIFY2(qAbs(footer[0] - first[0] - 4) < 2, qPrintable(QString::number(footer[0])));
+        QVERIFY2(qAbs(footer[3] - first[1] - 684) < 6, qPrintable(QString::number(footer[3])));
+        QVERIFY2(footer[3] - footer[1] < 14, "footer text about 10 points high");
+        QVERIFY2(first[3] - first[1] < 14, "body text about 10 points high");
+    }
+
+    void printoutFromTheMainMenuMakesAndClosesHelp() {
+        QVERIFY(!openHelp());
+        m_ui->printTo = m_out.filePath(QStringLiteral("help.pdf"));
+        QVERIFY(m_app->_FilePrintHelp_Action());
+        settle();
+        QVERIFY(!openHelp());
+        verifyPrintout(m_ui->printTo, 1);
+        const QString all = pdfPages(m_ui->printTo).join(QString());
+        QVERIFY(all.contains(QStringLiteral("Add Reminder")));
+        QVERIFY(all.contains(QStringLiteral("Print Help.")));
+    }
+
+    void cancelledPrintoutStillClosesHelp() {
+        helpInstance();
+        QVERIFY(openHelp());
+        m_ui->printTo.clear();
+        QVERIFY(openHelp()->_FilePrintHelp_Action());
+        QCOMPARE(m_ui->printDialogs, 1);
+        settle();
+        QVERIFY(!openHelp());
+    }
+
+    void aboutBox() {
+        QVERIFY(m_app->_HelpAbout_Action());
+        AboutBox* about = SharedWindow<AboutBox>::existing();
+        QVERIFY(about);
+        QVERIFY(m_app->_HelpAbout_Action());
+        QCOMPARE(aboutBoxInstance(), about);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about->size(), QSize(264, 258));
+        QCOMPARE(about->StaticText1->text(), QStringLiteral("Tickora"));
+        QCOMPARE(about->StaticText3->text(), QStringLiteral("Version:"));
+        QCOMPARE(about->StaticText4->text(), App::LongVersion());
+        QVERIFY(about->StaticText4->width() >= about->StaticText4->sizeHint().width());
+        QVERIFY(about->StaticText2->text().contains(QStringLiteral("\n\n")));
+
+        QTest::mouseClick(about->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(about->PushButton2, Qt::LeftButton);
+        QCOMPARE(m_ui->urls, (QList<QUrl>{QUrl(QStringLiteral("mailto:" TICKORA_EMAIL)),
+                                          QUrl(updatefeed::homePage())}));
+        QCOMPARE(m_ui->urls.last().scheme(), QStringLiteral("http"));
+        settle();
+        QCOMPARE(SharedWindow<AboutBox>::existing(), about);
+        QVERIFY(about->isVisible());
+
+        about->close();
+        settle();
+        QVERIFY(!SharedWindow<AboutBox>::existing());
+        QVERIFY(m_app->_HelpAbout_Action());
+        QVERIFY(SharedWindow<AboutBox>::existing());
+        QCOMPARE(SharedWindow<AboutBox>::existing()->StaticText4->text(), App::LongVersion());
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_qtest.moc"

@@ -1,0 +1,276 @@
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "panel/Window1.h"
+#include "shell/ReminderModule.h"
+#include "shell/Startup.h"
+#include "shell/core/Settings.h"
+#include "support/TestEnv.h"
+#include "support/TestUi.h"
+#include "windows/Reports.h"
+
+namespace {
+enum Report { Today, Future, Birthdays };
+
+void print(Report report) {
+    switch (report) {
+        case Today:
+            printToday();
+            break;
+        case Future:
+            printFuture();
+            break;
+        case Birthdays:
+            printBirthdays();
+            break;
+    }
+}
+
+// Rows as the reminder file writes them: tab-separated cells, one row per line.
+std::vector<Reminder> parseRows(const QString& text) {
+    std::vector<Reminder> rows;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        Reminder r;
+        for (int c = 0; c < kCellCount; ++c) r[c] = cells.value(c);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text lines of a page (0: all pages), blanks simplified, empty lines left out.
+QStringList pdfLines(const QString& pdf, int page = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << pdf << QStringLiteral("-");
+    QStringList lines;
+    const QString text = run(QStringLiteral("pdftotext"), arguments);
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\f]"))))
+        if (!line.simplified().isEmpty()) lines << line.simplified();
+    return lines;
+}
+
+// The boxes of the printed words, in points from the paper's corner.
+QList<QRectF> pdfWordBoxes(const QString& pdf) {
+    QList<QRectF> boxes;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    auto it = word.globalMatch(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        boxes << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return boxes;
+}
+
+int pdfPages(const QString& pdf) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+}  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<QTemporaryDir> m_out;
+
+    QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
+
+    Window1* panelWith(const QString& rows) {
+        Window1* w = window1Instance();
+        w->Rows().setRows(parseRows(rows));
+        return w;
+    }
+
+private slots:
+    void init() {
+        m_env = std::make_unique<TestEnv>();
+        m_ui = std::make_unique<TestUi>();
+        m_out = std::make_unique<QTemporaryDir>();
+        SettingsModule::FirstLaunch = QStringLiteral("False");
+        TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
+        m_ui->printTo = pdf();
+    }
+
+    void cleanup() {
+        closeAllWindowsNow();
+        releaseModuleGlobals();
+        m_ui.reset();
+        m_env.reset();
+        m_out.reset();
+    }
+
+    void exampleLinesArePrinted_data() {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("printed");
+        const QDateTime december10(QDate(2026, 12, 10), QTime(8, 0, 30));
+        QTest::newRow("today: appointment")
+            << int(Today) << december10
+            << "26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n"
+               "26\t12\t11\t9\t30\tAM\tTomorrow\t\t0\tFalse\tFalse\n"
+            << QStringList{"Schedule For Today:", "09:30 AM - Dentist - Room 4"};
+        QTest::newRow("today: yearly event")
+            << int(Today) << QDateTime(QDate(2027, 3, 7), QTime(12, 0))
+            << "\t3\t7\t\t\t\tWedding anniversary\tsend card\t\tFalse\tFalse\n"
+            << QStringList{"Schedule For Today:", "Wedding anniversary"};
+        QTest::newRow("future") << int(Future) << december10
+                                << "27\t1\t5\t3\t15\tPM\tCar service\tGarage\t0\tFalse\tFalse\n"
+                                   "26\t12\t10\t8\t00\tAM\tThis minute\t\t0\tFalse\tFalse\n"
+                                << QStringList{"Future Appointments:",
+                                               "01-05-27 at 03:15 PM - Car service - Garage"};
+        QTest::newRow("birthdays")
+            << int(Birthdays) << december10
+            << "\t3\t7\t\t\t\tWedding anniversary\tsend card\t\tFalse\tFalse\n"
+               "26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n"
+            << QStringList{"Birthdays and Anniversaries", "03-07 Wedding anniversary : send card"};
+    }
+
+    void exampleLinesArePrinted() {
+        QFETCH(int, report);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, printed);
+        TestEnv::setNow(now);
+        Window1* w = panelWith(rows);
+        print(Report(report));
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(m_ui->printDialogs, 1);
+        QCOMPARE(pdfLines(pdf()), printed);
+        QCOMPARE(pdfPages(pdf()), 1);
+        // The report stays in alertText and in the print buffer, in the buffer's own font.
+        QCOMPARE(w->EditField2->toPlainText(), ReminderModule::alertText);
+        QVERIFY(ReminderModule::alertText.startsWith(printed.front() + QStringLiteral("\n\n")));
+        QVERIFY(w->EditField2->font().bold());
+        QCOMPARE(w->EditField2->font().pointSize(), 16);
+    }
+
+    void rowsNoneOfWhichIsListedPrintTheTitleAlone() {
+        panelWith("25\t1\t1\t9\t00\tAM\tLong ago\t\t0\tFalse\tFalse\n");
+        printFuture();
+        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(pdfPages(pdf()), 1);
+        QCOMPARE(pdfLines(pdf()), QStringList{"Future Appointments:"});
+        QCOMPARE(ReminderModule::alertText, QStringLiteral("Future Appointments:\n\n"));
+    }
+
+    void longReportGoesOnOverWholePages() {
+        QString rows;
+        QStringList expected{QStringLiteral("Birthdays and Anniversaries")};
+        for (int i = 1; i <= 150; ++i) {
+            const int month = (i - 1) % 12 + 1;
+            const int day = (i - 1) % 28 + 1;
+            rows += QStringLiteral("\t%1\t%2\t\t\t\tPerson %3\t\t\tFalse\tFalse\n")
+                        .arg(month)
+                        .arg(day)
+                        .arg(i);
+            expected << QStringLiteral("%1-%2 Person %3")
+                            .arg(month, 2, 10, QLatin1Char('0'))
+                            .arg(day, 2, 10, QLatin1Char('0'))
+                            .arg(i);
+        }
+        panelWith(rows);
+        printBirthdays();
+
+        const int pages = pdfPages(pdf());
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        // Page by page, every line once and in order: a line cut between two pages would show
+        // on both; an empty page would have no lines.
+        QStringList printed;
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList lines = pdfLines(pdf(), page);
+            QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("page %1 is empty").arg(page)));
+            printed << lines;
+        }
+        QCOMPARE(printed, expected);
+    }
+
+    void longLinesWrapWithinTheTextWidth() {
+        QString note;
+        for (int i = 0; i < 40; ++i) note += QStringLiteral("word%1 ").arg(i);
+        panelWith("26\t12\t10\t9\t30\tAM\tDentist\t" + note.trimmed() + "\t0\tFalse\tFalse\n");
+        printToday();
+        const QList<QRectF> words = pdfWordBoxes(pdf());
+        QVERIFY(words.size() > 40);
+        qreal left = words.front().left(), right = 0, top = words.front().top(), bottom = 0;
+        for (const QRectF& w : words) {
+            left = std::min(left, w.left());
+            right = std::max(right, w.right());
+            bottom = std::max(bottom, w.bottom());
+        }
+        QVERIFY2(right - left <= 492, qPrintable(QString::number(right - left)));
+        QVERIFY2(right - left > 400, qPrintable(QString::number(right - left)));
+        // Title, blank line and a note over several lines, all of it on the one page.
+        QVERIFY(bottom - top > 4 * 16);
+        QCOMPARE(pdfPages(pdf()), 1);
+        const QString printed = pdfLines(pdf()).mid(1).join(QLatin1Char(' '));
+        QCOMPARE(printed, QStringLiteral("09:30 AM - Dentist - ") + note.trimmed());
+    }
+
+    void cancelledDialogPrintsNothingButKeepsTheReport() {
+        m_ui->printTo.clear();
+        Window1* w = panelWith("26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n");
+        printToday();
+        QCOMPARE(m_ui->printDialogs, 1);
+        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(!QFile::exists(pdf()));
+        const QString report =
+            QStringLiteral("Schedule For Today:\n\n09:30 AM - Dentist - Room 4\n");
+        QCOMPARE(ReminderModule::alertText, report);
+        QCOMPARE(w->EditField2->toPlainText(), report);
+    }
+
+    void emptyListSaysSoAndPrintsNothing_data() {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("today") << int(Today) << "You have no appointments today."
+                               << "Schedule For Today:";
+        QTest::newRow("future") << int(Future) << "There are no details right now to print."
+                                << "Future Appointments:";
+        QTest::newRow("birthdays")
+            << int(Birthdays) << "There are no Birthdays or Anniversaries to print."
+            << "Birthdays and Anniversaries";
+    }
+
+    void emptyListSaysSoAndPrintsNothing() {
+        QFETCH(int, report);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Window1* w = panelWith(QString());
+        // Left over from an earlier report: every build empties the buffer first.
+        w->EditField2->setPlainText(QStringLiteral("old report"));
+        ReminderModule::alertText = QStringLiteral("old text");
+        print(Report(report));
+        QCOMPARE(m_ui->messages, QStringList{message});
+        QCOMPARE(m_ui->printDialogs, 0);
+        QVERIFY(!QFile::exists(pdf()));
+        QCOMPARE(ReminderModule::alertText, title + QStringLiteral("\n\n"));
+        QCOMPARE(w->EditField2->toPlainText(), QString());
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_qtest.moc"
