@@ -1,6 +1,7 @@
 // The reminder list at 100,000 rows: loading the file into the Control Panel, saving it,
 // ordering a shuffled and an ordered list, finding today's row, and the memory the rows take.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -9,12 +10,11 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "panel/Window1.h"
 #include "panel/core/Ordering.h"
-#include "platform/core/Date.h"
 #include "platform/SharedWindow.h"
+#include "platform/core/Date.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TextFile.h"
 #include "shell/ReminderFile.h"
@@ -66,9 +66,13 @@ const std::vector<Reminder>& orderedRows() {
     return rows;
 }
 
-QString logPath() { return folders::preferencesChild(QString::fromLatin1(kReminderFileName)); }
+QString logPath() {
+    return folders::preferencesChild(QString::fromLatin1(kReminderFileName));
+}
 
-void writeLogFile() { textfile::writeLines(logPath(), formatReminders(shuffledRows())); }
+void writeLogFile() {
+    textfile::writeLines(logPath(), formatReminders(shuffledRows()));
+}
 
 Window1* panel() {
     static Window1* w = [] {
@@ -130,8 +134,12 @@ void sortBench(benchmark::State& state, const std::vector<Reminder>& rows) {
     if (w->Rows().rows() != orderedRows()) state.SkipWithError("the rows are not in order");
 }
 
-void BM_SortShuffled(benchmark::State& state) { sortBench(state, shuffledRows()); }
-void BM_SortOrdered(benchmark::State& state) { sortBench(state, orderedRows()); }
+void BM_SortShuffled(benchmark::State& state) {
+    sortBench(state, shuffledRows());
+}
+void BM_SortOrdered(benchmark::State& state) {
+    sortBench(state, orderedRows());
+}
 
 // range(0) 1: on 15 June 2030 the first row of today lies about two fifths down the list;
 // range(0) 0: no row is dated today or later (no yearly events, "now" in 2040), so the whole
@@ -162,8 +170,8 @@ BENCHMARK(BM_ScrollToToday)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     SettingsModule::FirstLaunch = QStringLiteral("False");
     SettingsModule::MyAutoMin = QStringLiteral("False");

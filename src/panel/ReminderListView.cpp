@@ -79,7 +79,9 @@ void ReminderListView::setListIndex(int row) {
     selectRow(row);
 }
 
-int ReminderListView::ScrollPosition() const { return verticalScrollBar()->value(); }
+int ReminderListView::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
 
 void ReminderListView::setScrollPosition(int row) {
     // A hidden list has no final size yet, so its scroll range may still be too short: the
@@ -89,7 +91,9 @@ void ReminderListView::setScrollPosition(int row) {
     verticalScrollBar()->setValue(row);
 }
 
-void ReminderListView::Refresh() { viewport()->update(); }
+void ReminderListView::Refresh() {
+    viewport()->update();
+}
 
 void ReminderListView::centreColumns(const QList<int>& columns) {
     m_centred = columns;

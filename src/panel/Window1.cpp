@@ -28,7 +28,9 @@ QFont boldFont() {
 }
 }  // namespace
 
-Window1* window1Instance() { return SharedWindow<Window1>::instance(); }
+Window1* window1Instance() {
+    return SharedWindow<Window1>::instance();
+}
 
 Window1::Window1() {
     SharedWindow<Window1>::adopt(this);
@@ -48,7 +50,9 @@ Window1::Window1() {
     Event_Open();
 }
 
-Window1::~Window1() { SharedWindow<Window1>::forget(this); }
+Window1::~Window1() {
+    SharedWindow<Window1>::forget(this);
+}
 
 void Window1::CreateControls() {
     QWidget* c = centralWidget();
@@ -75,14 +79,12 @@ void Window1::CreateControls() {
         place(l, name, left, top, width, height);
         return l;
     };
-    auto field = [&](const char* name, int left, int top, int width, int height,
-                     const char* mask) {
+    auto field = [&](const char* name, int left, int top, int width, int height, const char* mask) {
         auto* f = new QLineEdit(c);
         if (mask) {
             // The mask limits typing only: text the program sets is never filtered.
-            f->setValidator(new QRegularExpressionValidator(QRegularExpression(
-                                                                QLatin1String(mask)),
-                                                            f));
+            f->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QLatin1String(mask)), f));
         }
         place(f, name, left, top, width, height);
         return f;
@@ -115,7 +117,7 @@ void Window1::CreateControls() {
         return a;
     };
     // "#" is one ASCII digit (what Val reads), "?" one letter.
-    const char* twoDigits = "\\d{0,2}";
+    const char* twoDigits = "[0-9]{0,2}";
 
     LB1 = new ReminderListView(&m_rows, c);
     place(LB1, "LB1", 20, 35, 556, 162);
@@ -184,8 +186,12 @@ void Window1::CreateControls() {
     connect(B1Mon, &QPushButton::clicked, this, &Window1::B1Mon_Action);
 }
 
-int Window1::Top() const { return geometry().y(); }
-int Window1::Left() const { return geometry().x(); }
+int Window1::Top() const {
+    return geometry().y();
+}
+int Window1::Left() const {
+    return geometry().x();
+}
 
 // The content area's position, both ways, so a saved position comes back without drifting
 // by the height of the title bar.
@@ -201,7 +207,9 @@ void Window1::setLeft(int left) {
     setGeometry(g);
 }
 
-void Window1::Minimize() { setWindowState(windowState() | Qt::WindowMinimized); }
+void Window1::Minimize() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
 
 QList<QLineEdit*> Window1::entryFields() const {
     return {RYr, RMon, RDay, RHr, RMin, RAMPM, RWhat, RNote, RPrompt};
@@ -211,7 +219,9 @@ void Window1::clearEntryFields() {
     for (QLineEdit* f : entryFields()) f->clear();
 }
 
-void Window1::LB1_Open() { LB1->centreColumns({0, 1, 2, 3, 4, 5, 8}); }
+void Window1::LB1_Open() {
+    LB1->centreColumns({0, 1, 2, 3, 4, 5, 8});
+}
 
 void Window1::LB1_CellClick(int row) {
     if (row < 0 || row >= m_rows.ListCount()) return;
@@ -245,7 +255,9 @@ void Window1::changeEvent(QEvent* event) {
         Event_Restore();
 }
 
-void Window1::MinimizeTimer_Action() { window1Instance()->Minimize(); }
+void Window1::MinimizeTimer_Action() {
+    window1Instance()->Minimize();
+}
 
 void Window1::AutoMin_Action() {
     SettingsModule::MyAutoMin =

@@ -29,7 +29,8 @@ App::~App() {
 void App::Event_Open() {
     using namespace ReminderModule;
     loadSettings();
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
     screenWidth = available.width();
     screenHeight = available.height();
     overlayScale = computeOverlayScale(screenWidth);

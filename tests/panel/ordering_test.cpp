@@ -1,10 +1,10 @@
+#include "panel/core/Ordering.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-
-#include "panel/core/Ordering.h"
 
 namespace {
 // Year, month, day, hour, minute, AM/PM and a name to follow the row by.
@@ -35,7 +35,8 @@ std::vector<std::string> sortedNames(std::vector<Reminder> rows, const Date& now
     const std::vector<int> order = ordering::sortedOrder(rows, now);
     std::vector<std::string> names;
     for (size_t i = 0; i < rows.size(); ++i)
-        names.push_back(rows[order.empty() ? i : static_cast<size_t>(order[i])][kWhat].toStdString());
+        names.push_back(
+            rows[order.empty() ? i : static_cast<size_t>(order[i])][kWhat].toStdString());
     return names;
 }
 
@@ -50,8 +51,7 @@ TEST(Ordering, SortsByDateAndTime) {
     } cases[] = {
         {"equal keys keep their order",
          {row("26", "5", "1", "9", "00", "AM", "b"), row("26", "5", "1", "9", "00", "AM", "a"),
-          row("26", "4", "1", "9", "00", "AM", "first"),
-          row("26", "5", "1", "9", "00", "AM", "c")},
+          row("26", "4", "1", "9", "00", "AM", "first"), row("26", "5", "1", "9", "00", "AM", "c")},
          {"first", "b", "a", "c"}},
         {"12 PM is noon, after 11:59 AM",
          {row("26", "5", "1", "12", "00", "PM", "noon"),
@@ -63,8 +63,9 @@ TEST(Ordering, SortsByDateAndTime) {
           row("26", "5", "1", "12", "00", "AM", "midnight")},
          {"midnight", "one am"}},
         {"AM/PM ignores case; other texts change nothing",
-         {row("26", "5", "1", "3", "00", "pm", "15:00"), row("26", "5", "1", "14", "00", "", "14:00"),
-          row("26", "5", "1", "4", "00", "P", "4:00"), row("26", "5", "1", "12", "00", "am", "0:00")},
+         {row("26", "5", "1", "3", "00", "pm", "15:00"),
+          row("26", "5", "1", "14", "00", "", "14:00"), row("26", "5", "1", "4", "00", "P", "4:00"),
+          row("26", "5", "1", "12", "00", "am", "0:00")},
          {"0:00", "4:00", "14:00", "15:00"}},
         {"a yearly event is 00:00 of its day this year, equal to 12 AM",
          {row("26", "7", "4", "8", "00", "AM", "breakfast"),
@@ -137,7 +138,9 @@ TEST(Ordering, ScrollTargetIsTheFirstRowDatedTodayOrLater) {
          {row("26", "5", "9", "9", "00", "AM", ""), row("26", "5", "10", "1", "00", "AM", ""),
           row("26", "5", "11", "1", "00", "AM", "")},
          1},
-        {"a later year", {row("26", "1", "1", "1", "00", "AM", ""), row("27", "1", "1", "", "", "", "")}, 1},
+        {"a later year",
+         {row("26", "1", "1", "1", "00", "AM", ""), row("27", "1", "1", "", "", "", "")},
+         1},
         {"a yearly event whose day has passed is skipped",
          {yearly("5", "9", ""), yearly("5", "10", "")},
          1},

@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(w->MinimizeTimer->Mode(), 0);
         QCOMPARE(w->SnoozeTimer->Mode(), 0);
         QCOMPARE(w->AutoMin->isChecked(), false);
-        for (QTextEdit* area : {w->EditField1, w->EditField2}) QCOMPARE(area->font().pointSize(), 16);
+        for (QTextEdit* area : {w->EditField1, w->EditField2})
+            QCOMPARE(area->font().pointSize(), 16);
     }
 
     void windowIsAFixedHiddenDocumentWindow() {
@@ -243,9 +244,14 @@ private slots:
             const char* typed;
             const char* kept;
         } cases[] = {
-            {w->RYr, "2a7x9", "27"},   {w->RMon, "123", "12"},   {w->RDay, "-3", "3"},
-            {w->RHr, "1 2", "12"},     {w->RMin, "059", "05"},   {w->RAMPM, "pm", "p"},
-            {w->RAMPM, "7a", "a"},     {w->RPrompt, "9999", "999"},
+            {w->RYr, "2a7x9", "27"},
+            {w->RMon, "123", "12"},
+            {w->RDay, "-3", "3"},
+            {w->RHr, "1 2", "12"},
+            {w->RMin, "059", "05"},
+            {w->RAMPM, "pm", "p"},
+            {w->RAMPM, "7a", "a"},
+            {w->RPrompt, "9999", "999"},
             {w->RWhat, "Tea at 5 o'clock, with Sam & Jo", "Tea at 5 o'clock, with Sam & Jo"},
             {w->RNote, "any 123 !?", "any 123 !?"},
         };
@@ -255,10 +261,13 @@ private slots:
             QCOMPARE(c.field->text(), QString::fromUtf8(c.kept));
         }
         // Only ASCII digits, the ones a number is read from.
-        w->RMon->clear();
-        QTest::sendKeyEvent(QTest::Click, w->RMon, Qt::Key_3, QStringLiteral("\u0663"),
-                            Qt::NoModifier);
+        for (QLineEdit* f : {w->RMon, w->RWhat}) {
+            f->clear();
+            QTest::sendKeyEvent(QTest::Click, f, Qt::Key_3, QStringLiteral("\u0663"),
+                                Qt::NoModifier);
+        }
         QCOMPARE(w->RMon->text(), QString());
+        QCOMPARE(w->RWhat->text(), QStringLiteral("\u0663"));
         // Text the program sets is not filtered.
         w->RAMPM->setText(QStringLiteral("AM"));
         QCOMPARE(w->RAMPM->text(), QStringLiteral("AM"));
@@ -293,12 +302,14 @@ private slots:
             sum += lb->columnWidth(c);
         }
         QCOMPARE(sum, width);
-        QLabel* headings[] = {w->StaticText5, w->StaticText6, w->StaticText7,
-                              w->StaticText8, w->StaticText9, w->StaticText26,
+        QLabel* headings[] = {w->StaticText5,  w->StaticText6,  w->StaticText7,
+                              w->StaticText8,  w->StaticText9,  w->StaticText26,
                               w->StaticText10, w->StaticText11, w->StaticText12};
         for (int c = 0; c <= kPrompt; ++c) {
             const int columnLeft =
-                lb->viewport()->mapTo(w->centralWidget(), QPoint(lb->columnViewportPosition(c), 0)).x();
+                lb->viewport()
+                    ->mapTo(w->centralWidget(), QPoint(lb->columnViewportPosition(c), 0))
+                    .x();
             QVERIFY2(qAbs(columnLeft - headings[c]->x()) <= 4,
                      qPrintable(QStringLiteral("column %1 at %2").arg(c).arg(columnLeft)));
         }
@@ -352,13 +363,17 @@ private slots:
 
         // A click below the last row copies nothing.
         w->RWhat->setText(QStringLiteral("kept"));
-        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {},
-                          QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
+        QTest::mouseClick(
+            w->LB1->viewport(), Qt::LeftButton, {},
+            QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
         QCOMPARE(w->RWhat->text(), QStringLiteral("kept"));
     }
 
     void emptyListClickChangesNothing() {
         open(nullptr);
+        // No reminder file: an empty list, and nothing said.
+        QCOMPARE(w->Rows().ListCount(), 0);
+        QCOMPARE(m_ui->messages, QStringList());
         w->RNote->setText(QStringLiteral("typed"));
         QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, QPoint(100, 20));
         QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "", "", "typed", ""}));
@@ -433,7 +448,8 @@ private slots:
         QCOMPARE(whats(), order);
         QCOMPARE(w->LB1->ScrollPosition(), w->LB1->rowAt(0));
         // Scrolled while hidden; the top row holds once shown, or as far as the list goes.
-        const int last = w->Rows().ListCount() - w->LB1->viewport()->height() / w->LB1->rowHeight(0);
+        const int last =
+            w->Rows().ListCount() - w->LB1->viewport()->height() / w->LB1->rowHeight(0);
         QCOMPARE(w->LB1->rowAt(0), std::min(top, last));
     }
 
@@ -454,8 +470,8 @@ private slots:
     }
 
     void dragMovesModelRows() {
-        const QByteArray file = appointment(1, "a") + appointment(2, "b") + appointment(3, "c") +
-                                appointment(4, "d");
+        const QByteArray file =
+            appointment(1, "a") + appointment(2, "b") + appointment(3, "c") + appointment(4, "d");
         open(&file);
         ReminderListView* lb = w->LB1;
         QAbstractItemModel* model = lb->model();

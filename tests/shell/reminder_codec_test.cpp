@@ -45,7 +45,9 @@ QByteArray save(const std::vector<Reminder>& rows) {
 
 TEST(ReminderCodec, SavedRowsLoadBackUnchanged) {
     const std::vector<Reminder> rows = {
-        kAppointment, kYearly, kAppointment,
+        kAppointment,
+        kYearly,
+        kAppointment,
         row({"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
         row({"", "", "", "", "", "", "", "", "", "", ""}),
     };
@@ -71,7 +73,9 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"CRLF", a + "\r\n" + y + "\r\n", {kAppointment, kYearly}},
         {"CR", a + "\r" + y + "\r", {kAppointment, kYearly}},
         {"no final line end", a + "\n" + y, {kAppointment, kYearly}},
-        {"empty third line ends the list", a + "\n" + y + "\n\n" + a + "\n", {kAppointment, kYearly}},
+        {"empty third line ends the list",
+         a + "\n" + y + "\n\n" + a + "\n",
+         {kAppointment, kYearly}},
         {"empty CRLF line ends the list", a + "\r\n\r\n" + y + "\r\n", {kAppointment}},
         {"empty first line", "\n" + a + "\n", {}},
         {"nine fields: flags empty",

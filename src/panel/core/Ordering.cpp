@@ -61,8 +61,8 @@ long long rowKey(const Reminder& row, int currentYear) {
     } else if (text::Equal(ampm, QStringLiteral("AM"))) {
         if (hour == 12) hour = 0;
     }
-    const long long day = dayNumber(yearOf(row, currentYear), number(row[kMonth]),
-                                    number(row[kDay]));
+    const long long day =
+        dayNumber(yearOf(row, currentYear), number(row[kMonth]), number(row[kDay]));
     return day * 1440 + hour * 60 + number(row[kMinute]);
 }
 

@@ -30,7 +30,9 @@ const Pool& pool() {
     return p;
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The pooled copy of text, or nothing when it is not one of the shared texts.
 const QString* pooled(QStringView text) {
@@ -143,8 +145,7 @@ int ReminderList::columnCount(const QModelIndex& parent) const {
 
 QVariant ReminderList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= ListCount()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_rows[index.row()][index.column()];
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return m_rows[index.row()][index.column()];
     return {};
 }
 
@@ -159,9 +160,13 @@ Qt::ItemFlags ReminderList::flags(const QModelIndex& index) const {
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
 
-Qt::DropActions ReminderList::supportedDropActions() const { return Qt::MoveAction; }
+Qt::DropActions ReminderList::supportedDropActions() const {
+    return Qt::MoveAction;
+}
 
-QStringList ReminderList::mimeTypes() const { return {kRowMime}; }
+QStringList ReminderList::mimeTypes() const {
+    return {kRowMime};
+}
 
 QMimeData* ReminderList::mimeData(const QModelIndexList& indexes) const {
     if (indexes.isEmpty()) return nullptr;

@@ -23,7 +23,9 @@ enum ReminderCell {
 using Reminder = std::array<QString, kCellCount>;
 
 // A row with an empty year cell is a birthday or anniversary; any other row is an appointment.
-inline bool isYearlyEvent(const Reminder& r) { return r[kYear].isEmpty(); }
+inline bool isYearlyEvent(const Reminder& r) {
+    return r[kYear].isEmpty();
+}
 
 // The reminder list: the one store of reminders while the program runs. The Control Panel's
 // list view shows it; the engine, the commands and the reports read and write it.

@@ -1,7 +1,9 @@
 #include "shell/core/ReminderCodec.h"
 
 namespace {
-bool splitsRow(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; }
+bool splitsRow(QChar c) {
+    return c == u'\t' || c == u'\n' || c == u'\r';
+}
 }  // namespace
 
 void appendReminders(const QStringList& lines, std::vector<Reminder>& rows) {
