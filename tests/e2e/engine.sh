@@ -3,10 +3,10 @@
 # yearly event of today: the first tick lists both, the second alerts the appointment, and
 # SIGTERM saves the flags and the settings.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 tickora=$1
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
+use_temp_config
 
 yy=$(date +%y)
 month=$(date +%-m)
@@ -17,31 +17,26 @@ printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' "$yy" 
     >"$config/tickoralog.txt"
 printf '\t%s\t%s\t\t\t\tE2E birthday\t\t\tFalse\tFalse\n' "$month" "$day" >>"$config/tickoralog.txt"
 
-xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+under_xvfb "$tickora" "$config" <<'INNER'
 set -euo pipefail
-tickora=$1
-config=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$1"
+tickora=$2
+config=$3
 
 "$tickora" 2>"$config/tickora.err" &
 pid=$!
-for _ in $(seq 100); do
-    xdotool search --name "^Tickora Control Panel\$" >/dev/null 2>&1 && break
-    kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
-    sleep 0.1
-done
+# Until the Control Panel is up; the ticks' work shows in the file afterwards.
+window_of "Tickora Control Panel" "$pid" >/dev/null || true
+kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
 # The first tick runs at start-up, the second ten seconds later.
 sleep 13
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "tickora did not end after SIGTERM"
+stop "$pid"
 status=0
 wait "$pid" || status=$?
 [[ $status -eq 0 ]] || fail "tickora exited with $status: $(tail -n 20 "$config/tickora.err")"
 INNER
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 flags_of() {  # prints "Announced Alerted" of the row with that What
     awk -F'\t' -v what="$1" '$7 == what { print $10, $11 }' "$config/tickoralog.txt"
 }

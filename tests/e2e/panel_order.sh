@@ -2,10 +2,10 @@
 # Starts the real program under Xvfb over an unordered reminder file, ends it as the desktop
 # would at logout, and checks that the file was written back in date and time order.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 tickora=$1
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
+use_temp_config
 
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # Year, month, day, hour, minute, AM/PM, what, note, prompt, announced, alerted.
@@ -20,19 +20,17 @@ row() { local IFS=$'\t'; echo "$*"; }
     row 05 6 1 9 30 AM "2005" "" 0 True True
 } >"$config/tickoralog.txt"
 
-xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+under_xvfb "$tickora" "$config" <<'INNER'
 set -euo pipefail
-tickora=$1
-config=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$1"
+tickora=$2
+config=$3
 
 "$tickora" 2>"$config/run.err" &
 pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/run.err")"
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "tickora did not end after SIGTERM"
+stop "$pid"
 exit 0
 INNER
 

@@ -3,35 +3,20 @@
 # opens at 150,150, quitting writes the three settings lines, the position comes back
 # unchanged on the next start, and a second copy refuses to run.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 tickora=$1
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
+use_temp_config
 
-xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+under_xvfb "$tickora" "$config" <<'INNER'
 set -euo pipefail
-tickora=$1
-config=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-window_of() {  # waits for the window of that title and prints its id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+source "$1"
+tickora=$2
+config=$3
 
 position_of() {  # prints "x,y" of the window's content
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X,$Y"
-}
-
-stop() {  # ends the program as the desktop would at logout
-    kill -TERM "$1"
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    fail "tickora did not end after SIGTERM"
 }
 
 "$tickora" 2>"$config/first.err" &

@@ -3,16 +3,17 @@
 # the tray starts after the program; a left click writes "Statusitem.Action" and opens the
 # nine-item menu; its last item quits, which takes the icon out and saves the settings.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
 tickora=$1
 command -v trayer >/dev/null || { echo "trayer is not installed (scripts/install-deps --test)" >&2; exit 1; }
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config
+use_temp_config
 
-xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$tickora" "$config" <<'INNER'
+under_xvfb "$tickora" "$config" <<'INNER'
 set -euo pipefail
-tickora=$1
-config=$2
+source "$1"
+tickora=$2
+config=$3
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
 start_tray() {  # a panel at the top right that docks tray icons
@@ -29,11 +30,6 @@ docked_icon() {  # waits for a tickora window inside the tray's panel and prints
         fi
         sleep 0.1
     done
-    return 1
-}
-
-wait_gone() {  # waits for the process to end
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
 }
 
@@ -80,8 +76,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
 [[ $(grep -c 'system tray' "$config/later.err") -eq 1 ]] || fail "no single word about the missing tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
-kill -TERM "$pid"
-wait_gone "$pid" || fail "the program did not end after SIGTERM"
+stop "$pid"
 kill "$tray" 2>/dev/null || true
 echo "tray e2e passed"
 INNER

@@ -6,9 +6,7 @@
 
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
-#include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
 
 namespace {
 
@@ -33,34 +31,17 @@ class EditingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<TestSession> m_session;
     Window1* w = nullptr;
     QByteArray m_startFile;
 
-    QStringList modelLines() const {
-        QStringList lines;
-        const ReminderList& rows = w->Rows();
-        for (int r = 0; r < rows.ListCount(); ++r) {
-            QStringList c;
-            for (int col = 0; col < kCellCount; ++col) c << rows.Cell(r, col);
-            lines << c.join(QLatin1Char('\t'));
-        }
-        return lines;
-    }
+    QStringList modelLines() const { return rowLines(w->Rows()); }
 
-    int rowNamed(const QString& what) const {
-        for (int r = 0; r < w->Rows().ListCount(); ++r)
-            if (w->Rows().Cell(r, kWhat) == what) return r;
-        return -1;
-    }
+    int rowNamed(const QString& what) const { return ::rowNamed(w->Rows(), what); }
 
     QStringList rowCells(const QString& what) const {
         const int r = rowNamed(what);
-        if (r < 0) return {};
-        QStringList c;
-        for (int col = 0; col < kCellCount; ++col) c << w->Rows().Cell(r, col);
-        return c;
+        return r < 0 ? QStringList() : ::rowCells(w->Rows(), r);
     }
 
     // A real click on the row's name cell.
@@ -90,10 +71,12 @@ private:
     }
 
     // The saved file holds exactly what the list holds.
-    void checkSaved() const { QCOMPARE(m_env->readLines(QString::fromLatin1(kLog)), modelLines()); }
+    void checkSaved() const {
+        QCOMPARE(m_session->env.readLines(QString::fromLatin1(kLog)), modelLines());
+    }
 
     void checkFileUntouched() const {
-        QCOMPARE(m_env->read(QString::fromLatin1(kLog)), m_startFile);
+        QCOMPARE(m_session->env.read(QString::fromLatin1(kLog)), m_startFile);
     }
 
     void focusOn(QWidget* field) {
@@ -105,31 +88,22 @@ private:
 
 private slots:
     void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
+        m_session = std::make_unique<TestSession>();
         TestEnv::setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
         m_startFile = kStartRows.join(QLatin1Char('\n')).toUtf8() + '\n';
-        m_env->write(QString::fromLatin1(kLog), m_startFile);
-        SettingsModule::FirstLaunch = QStringLiteral("False");
-        SettingsModule::MyAutoMin = QStringLiteral("False");
-        SettingsModule::W1PosTop = 60;
-        SettingsModule::W1PosLeft = 60;
-        w = window1Instance();
-        w->NewMinute->setMode(0);
+        w = openPanel(m_session->env, m_startFile);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->isActiveWindow());
-        m_ui->messages.clear();
+        m_session->ui.messages.clear();
         QCOMPARE(w->Rows().ListCount(), kStartRows.size());
     }
 
     void cleanup() {
         delete w;
         w = nullptr;
-        closeAllWindowsNow();
-        m_ui.reset();
-        m_env.reset();
+        m_session.reset();
     }
 
     void addStoresTheCheckedRowAndClears() {
@@ -147,7 +121,7 @@ private slots:
         focusOn(w->RNote);
         QTest::mouseClick(w->RAdd, Qt::LeftButton);
 
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         QCOMPARE(w->Rows().ListCount(), kStartRows.size() + 1);
         QCOMPARE(rowCells(QStringLiteral("Vet")),
                  QStringList(
@@ -183,7 +157,7 @@ private slots:
         QCOMPARE(
             rowCells(QStringLiteral("Call Bob")),
             QStringList({"", "6", "1", "", "", "", "Call Bob", "one two", "", "False", "False"}));
-        const QStringList saved = m_env->readLines(QString::fromLatin1(kLog));
+        const QStringList saved = m_session->env.readLines(QString::fromLatin1(kLog));
         QCOMPARE(saved.size(), kStartRows.size() + 1);
         for (const QString& line : saved) QCOMPARE(cells(line).size(), int(kCellCount));
     }
@@ -227,11 +201,11 @@ private slots:
             fill(typed);
             focusOn(w->RNote);
             QStringList shown;
-            m_ui->onMessage = [&](const QString&) { shown = fieldTexts(); };
-            m_ui->messages.clear();
+            m_session->ui.onMessage = [&](const QString&) { shown = fieldTexts(); };
+            m_session->ui.messages.clear();
             command->click();
-            m_ui->onMessage = nullptr;
-            QCOMPARE(m_ui->messages, QStringList{message});
+            m_session->ui.onMessage = nullptr;
+            QCOMPARE(m_session->ui.messages, QStringList{message});
             QCOMPARE(shown, during);
             QCOMPARE(fieldTexts(), after);
             QTRY_VERIFY(w->findChild<QLineEdit*>(field)->hasFocus());
@@ -251,7 +225,7 @@ private slots:
         focusOn(w->RNote);
         w->RUpdate->click();
 
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         QCOMPARE(w->Rows().ListCount(), kStartRows.size());
         QCOMPARE(rowCells(QStringLiteral("Alerted one")),
                  QStringList({"99", "8", "1", "9", "07", "AM", "Alerted one", "moved", "00",
@@ -266,7 +240,7 @@ private slots:
         clickRow(QStringLiteral("Dentist"));
         w->RYr->clear();
         w->RUpdate->click();
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         QCOMPARE(rowCells(QStringLiteral("Dentist")),
                  QStringList({"", "3", "4", "", "", "", "Dentist", "card", "", "False", "False"}));
         checkSaved();
@@ -277,7 +251,7 @@ private slots:
         fill(typed);
         focusOn(w->RNote);
         w->RUpdate->click();
-        QCOMPARE(m_ui->messages, QStringList{"First, click on a row to update."});
+        QCOMPARE(m_session->ui.messages, QStringList{"First, click on a row to update."});
         QCOMPARE(fieldTexts(), typed);
         QVERIFY(w->RNote->hasFocus());
         checkFileUntouched();
@@ -287,7 +261,7 @@ private slots:
         clickRow(QStringLiteral("Old party"));
         focusOn(w->RNote);
         w->RDelete->click();
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         QCOMPARE(w->Rows().ListCount(), kStartRows.size() - 1);
         QCOMPARE(rowNamed(QStringLiteral("Old party")), -1);
         QCOMPARE(w->LB1->ListIndex(), -1);
@@ -300,7 +274,7 @@ private slots:
         const QStringList typed{"26", "5", "5", "3", "", "a", "x", "", ""};
         fill(typed);
         w->RDelete->click();
-        QCOMPARE(m_ui->messages, QStringList{"First, select a reminder!"});
+        QCOMPARE(m_session->ui.messages, QStringList{"First, select a reminder!"});
         QCOMPARE(fieldTexts(), typed);
         QCOMPARE(w->Rows().ListCount(), kStartRows.size());
         checkFileUntouched();
@@ -343,7 +317,7 @@ private slots:
         focusOn(w->RNote);
         QTest::mouseClick(button(command), Qt::LeftButton);
 
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         expected[kYear] = date[0];
         expected[kMonth] = date[1];
         expected[kDay] = date[2];
@@ -380,7 +354,7 @@ private slots:
         const QStringList before = modelLines();
         const int selected = w->LB1->ListIndex();
         button(command)->click();
-        QCOMPARE(m_ui->messages, QStringList{message});
+        QCOMPARE(m_session->ui.messages, QStringList{message});
         QCOMPARE(fieldTexts(), fields);
         QCOMPARE(modelLines(), before);
         QCOMPARE(w->LB1->ListIndex(), selected);

@@ -7,10 +7,8 @@
 #include "panel/Window1.h"
 #include "platform/SharedWindow.h"
 #include "shell/ReminderModule.h"
-#include "shell/Startup.h"
 #include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
 #include "windows/Help.h"
 
 namespace {
@@ -28,33 +26,25 @@ class EngineWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<TestSession> m_session;
 
     QString flagsOf(const QString& what) const {
         const ReminderList& rows = window1Instance()->Rows();
-        for (int r = 0; r < rows.ListCount(); ++r)
-            if (rows.Cell(r, kWhat) == what)
-                return rows.Cell(r, kAnnounced) + QLatin1Char('/') + rows.Cell(r, kAlerted);
-        return QString();
+        const int r = rowNamed(rows, what);
+        return r < 0 ? QString()
+                     : rows.Cell(r, kAnnounced) + QLatin1Char('/') + rows.Cell(r, kAlerted);
     }
 
 private slots:
     void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
+        m_session = std::make_unique<TestSession>();
         TestEnv::setNow(kNow);
     }
 
-    void cleanup() {
-        closeAllWindowsNow();
-        releaseModuleGlobals();
-        m_ui.reset();
-        m_env.reset();
-    }
+    void cleanup() { m_session.reset(); }
 
     void firstTickSchedulesThenTheTimerAlerts() {
-        m_env->write(kLog, kTodayRows);
+        m_session->env.write(kLog, kTodayRows);
         Window1* w = window1Instance();
 
         // The opening tick lists today's entries, and the timer runs all the same.
@@ -63,9 +53,9 @@ private slots:
         QCOMPARE(ReminderModule::alertText, schedule);
         QCOMPARE(w->EditField1->toPlainText(), schedule);
         QCOMPARE(w->NewMinute->Mode(), 2);
-        QCOMPARE(m_ui->sounds.size(), 1);
-        QVERIFY2(m_ui->sounds.front().endsWith(QLatin1String("/share/tickora/Laser.wav")),
-                 qPrintable(m_ui->sounds.front()));
+        QCOMPARE(m_session->ui.sounds.size(), 1);
+        QVERIFY2(m_session->ui.sounds.front().endsWith(QLatin1String("/share/tickora/Laser.wav")),
+                 qPrintable(m_session->ui.sounds.front()));
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/False"));
 
         // The next tick alerts both past appointments, each with its sound, and stops the timer.
@@ -75,7 +65,7 @@ private slots:
         QCOMPARE(ReminderModule::alertText, last);
         QCOMPARE(w->EditField1->toPlainText(), last);
         QCOMPARE(w->NewMinute->Mode(), 0);
-        QCOMPARE(m_ui->sounds.size(), 3);
+        QCOMPARE(m_session->ui.sounds.size(), 3);
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Stand-up")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Ann")), QStringLiteral("True/False"));
@@ -87,7 +77,7 @@ private slots:
         QCOMPARE(ReminderModule::alertText, QString());
         QCOMPARE(w->EditField1->toPlainText(), last);
         QCOMPARE(w->NewMinute->Mode(), 2);
-        QCOMPARE(m_ui->sounds.size(), 3);
+        QCOMPARE(m_session->ui.sounds.size(), 3);
     }
 
     void emptyListLeavesAlertTextAlone() {
@@ -97,7 +87,7 @@ private slots:
         w->MyNewMinute();
         QCOMPARE(ReminderModule::alertText, QStringLiteral("a report being printed"));
         QCOMPARE(w->NewMinute->Mode(), 2);
-        QVERIFY(m_ui->sounds.isEmpty());
+        QVERIFY(m_session->ui.sounds.isEmpty());
     }
 
     void snoozeShowsTheKeptTextAgain() {
@@ -107,7 +97,7 @@ private slots:
         emit w->SnoozeTimer->Action();
         QCOMPARE(w->EditField1->toPlainText(), ReminderModule::snoozeText);
         QCOMPARE(ReminderModule::alertText, ReminderModule::snoozeText);
-        QCOMPARE(m_ui->sounds.size(), 1);
+        QCOMPARE(m_session->ui.sounds.size(), 1);
         QCOMPARE(w->NewMinute->Mode(), 2);  // the snooze command switched it on already
     }
 

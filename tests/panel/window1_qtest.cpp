@@ -8,13 +8,12 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
 #include "shell/MenuBars.h"
-#include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
 
 namespace {
 
@@ -112,15 +111,12 @@ class Window1Test : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<TestSession> m_session;
     Window1* w = nullptr;
 
-    // Makes the Control Panel over this reminder file (none when null) at 15 June 2026, 10:00.
-    void open(const QByteArray* file, bool show = true) {
-        if (file) m_env->write(kLog, *file);
-        w = window1Instance();
-        w->NewMinute->setMode(0);
+    // Makes the Control Panel over this reminder file (none when empty) at 15 June 2026, 10:00.
+    void open(const std::optional<QByteArray>& file, bool show = true) {
+        w = openPanel(m_session->env, file);
         if (!show) return;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -144,25 +140,18 @@ private:
 
 private slots:
     void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
+        m_session = std::make_unique<TestSession>();
         TestEnv::setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
-        SettingsModule::FirstLaunch = QStringLiteral("False");
-        SettingsModule::MyAutoMin = QStringLiteral("False");
-        SettingsModule::W1PosTop = 60;
-        SettingsModule::W1PosLeft = 60;
     }
 
     void cleanup() {
         delete w;
         w = nullptr;
-        closeAllWindowsNow();
-        m_ui.reset();
-        m_env.reset();
+        m_session.reset();
     }
 
     void everyControlMatchesItsTable() {
-        open(nullptr, false);
+        open(std::nullopt, false);
         QWidget* content = w->centralWidget();
         int tabIndex = 0;
         QList<QWidget*> focusable;
@@ -214,7 +203,7 @@ private slots:
     }
 
     void windowIsAFixedHiddenDocumentWindow() {
-        open(nullptr, false);
+        open(std::nullopt, false);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tickora Control Panel"));
         QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
@@ -238,7 +227,7 @@ private slots:
     }
 
     void masksLimitTypingOnly() {
-        open(nullptr);
+        open(std::nullopt);
         struct Case {
             QLineEdit* field;
             const char* typed;
@@ -277,7 +266,7 @@ private slots:
 
     void listShowsNineColumnsWithoutHeading() {
         const QByteArray file = appointment(20, "a") + appointment(21, "b");
-        open(&file);
+        open(file);
         ReminderListView* lb = w->LB1;
         QVERIFY(lb->horizontalHeader()->isHidden());
         QVERIFY(lb->verticalHeader()->isHidden());
@@ -323,7 +312,7 @@ private slots:
     void rowsAreColouredByKind() {
         const QByteArray file = line("", "3", "1", "", "", "", "Birthday", "gift") +
                                 line("26", "7", "4", "8", "30", "PM", "Fireworks", "", "5");
-        open(&file);
+        open(file);
         QCOMPARE(whats(), QStringList({"Birthday", "Fireworks"}));
         w->LB1->setListIndex(-1);
         const QImage image = w->LB1->viewport()->grab().toImage();
@@ -343,7 +332,7 @@ private slots:
     void clickCopiesTheRowKeyboardDoesNot() {
         const QByteArray file = line("", "3", "1", "", "", "", "Birthday", "gift") +
                                 line("26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5");
-        open(&file);
+        open(file);
         // A yearly row clicked in its Note column.
         QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cellRect(0, kNote).center());
         QCOMPARE(fieldTexts(), QStringList({"", "3", "1", "", "", "", "Birthday", "gift", ""}));
@@ -370,10 +359,10 @@ private slots:
     }
 
     void emptyListClickChangesNothing() {
-        open(nullptr);
+        open(std::nullopt);
         // No reminder file: an empty list, and nothing said.
         QCOMPARE(w->Rows().ListCount(), 0);
-        QCOMPARE(m_ui->messages, QStringList());
+        QCOMPARE(m_session->ui.messages, QStringList());
         w->RNote->setText(QStringLiteral("typed"));
         QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, QPoint(100, 20));
         QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "", "", "typed", ""}));
@@ -383,7 +372,7 @@ private slots:
     void restoreClearsEightFieldsAndScrolls() {
         QByteArray file;
         for (int day = 1; day <= 30; ++day) file += appointment(day, "r");
-        open(&file);
+        open(file);
         QCOMPARE(w->LB1->ScrollPosition(), 14);
         w->LB1->setScrollPosition(0);
         const QList<QLineEdit*> fields = w->entryFields();
@@ -398,7 +387,7 @@ private slots:
     }
 
     void titlePositionFollowsTheRowCount() {
-        open(nullptr);
+        open(std::nullopt);
         QCOMPARE(w->StaticText12->x(), 542);
         for (int rows : {0, 10, 11, 12, 10}) {
             std::vector<Reminder> list;
@@ -444,7 +433,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, order);
         QFETCH(int, top);
-        open(&file);
+        open(file);
         QCOMPARE(whats(), order);
         QCOMPARE(w->LB1->ScrollPosition(), w->LB1->rowAt(0));
         // Scrolled while hidden; the top row holds once shown, or as far as the list goes.
@@ -457,22 +446,22 @@ private slots:
         const QByteArray file = line("26", "7", "4", "8", "30", "PM", "later") +
                                 line("26", "7", "4", "8", "30", "AM", "earlier", "n", "5") +
                                 line("25", "1", "1", "1", "00", "AM", "past");
-        open(&file);
+        open(file);
         QCOMPARE(whats(), QStringList({"past", "earlier", "later"}));
         // A TAB or line end typed into a cell must not split its row in the file.
         w->Rows().setCell(1, kNote, QStringLiteral("two\nlines\tand tab"));
         w->close();
-        QCOMPARE(m_env->readLines(kLog),
+        QCOMPARE(m_session->env.readLines(kLog),
                  QStringList({"25\t1\t1\t1\t00\tAM\tpast\t\t\tTrue\tTrue",
                               "26\t7\t4\t8\t30\tAM\tearlier\ttwo lines and tab\t5\tTrue\tTrue",
                               "26\t7\t4\t8\t30\tPM\tlater\t\t\tTrue\tTrue"}));
-        QVERIFY(m_env->exists(QStringLiteral("tickora.txt")));
+        QVERIFY(m_session->env.exists(QStringLiteral("tickora.txt")));
     }
 
     void dragMovesModelRows() {
         const QByteArray file =
             appointment(1, "a") + appointment(2, "b") + appointment(3, "c") + appointment(4, "d");
-        open(&file);
+        open(file);
         ReminderListView* lb = w->LB1;
         QAbstractItemModel* model = lb->model();
         auto drag = [&](int from, int to) {

@@ -13,8 +13,7 @@
 #include "shell/ReminderModule.h"
 #include "shell/Startup.h"
 #include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
 #include "windows/AboutBox.h"
 #include "windows/Help.h"
 #include "windows/SelfTest.h"
@@ -32,8 +31,7 @@ struct Item {
 void checkMenuBar(MenuBar* bar, const QList<QPair<QString, QString>>& tops,
                   const QList<Item>& items) {
     QList<QPair<QString, QString>> seenTops;
-    for (QAction* a : bar->actions())
-        seenTops.append({a->menu()->objectName(), a->text()});
+    for (QAction* a : bar->actions()) seenTops.append({a->menu()->objectName(), a->text()});
     QCOMPARE(seenTops, tops);
     QStringList seen, expected;
     for (const auto& top : tops) {
@@ -49,8 +47,8 @@ void checkMenuBar(MenuBar* bar, const QList<QPair<QString, QString>>& tops,
     }
     for (const Item& i : items)
         expected << QStringLiteral("%1|%2|%3|%4|%5")
-                        .arg(QLatin1String(i.menu), QLatin1String(i.name), QString::fromUtf8(i.text),
-                             QLatin1String(i.shortcut))
+                        .arg(QLatin1String(i.menu), QLatin1String(i.name),
+                             QString::fromUtf8(i.text), QLatin1String(i.shortcut))
                         .arg(i.role);
     QCOMPARE(seen, expected);
 }
@@ -62,17 +60,8 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
-    }
-
-    void cleanup() {
-        closeAllWindowsNow();
-        releaseModuleGlobals();
-        m_ui.reset();
-        m_env.reset();
-    }
+    void init() { m_session = std::make_unique<TestSession>(); }
+    void cleanup() { m_session.reset(); }
 
     void menuBar1MatchesItsTable() {
         checkMenuBar(menuBar1Instance(),
@@ -122,8 +111,8 @@ private slots:
     // The Open event runs before the default-window step: the Control Panel is made once,
     // after the settings were read, and is shown.
     void openEventComesBeforeTheDefaultWindow() {
-        m_env->write(kSettingsFileName,
-                     "#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n");
+        m_session->env.write(kSettingsFileName,
+                             "#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n");
         App* app = createAppObject();
         addAppMenuHandlers(app);
         QCOMPARE(app->MenuBar(), menuBar1Instance());
@@ -132,7 +121,8 @@ private slots:
         QCoreApplication::processEvents();
 
         int panels = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) panels += qobject_cast<Window1*>(w) ? 1 : 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            panels += qobject_cast<Window1*>(w) ? 1 : 0;
         QCOMPARE(panels, 1);
         Window1* w = SharedWindow<Window1>::existing();
         QVERIFY(w && w->isVisible());
@@ -146,7 +136,7 @@ private slots:
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
         QCOMPARE(ReminderModule::statusTitle, QStringLiteral("▼"));
         QVERIFY(!SharedWindow<Help>::existing());
-        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     void firstLaunchShowsHelpOnce() {
@@ -179,7 +169,7 @@ private slots:
 
         // Print Help with the dialog cancelled: nothing printed, Help closed all the same.
         bar->item(QStringLiteral("FilePrintHelp"))->trigger();
-        QCOMPARE(m_ui->printDialogs, 1);
+        QCOMPARE(m_session->ui.printDialogs, 1);
         QVERIFY(!SharedWindow<Help>::existing());
     }
 
@@ -208,14 +198,13 @@ private slots:
 
     void staleLockIsTakenOver() {
         // A lock left by a process that no longer runs.
-        m_env->write(QStringLiteral("tickora.lock"), "2147483000\nTickora\n" +
-                                                         QSysInfo::machineHostName().toUtf8() + "\n");
+        m_session->env.write(QStringLiteral("tickora.lock"),
+                             "2147483000\nTickora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         QVERIFY(takeSingleInstanceLock());
     }
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<TestSession> m_session;
 };
 
 QTEST_MAIN(StartupTest)

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -12,11 +11,9 @@
 #include "panel/Window1.h"
 #include "shell/Overlay.h"
 #include "shell/ReminderModule.h"
-#include "shell/Startup.h"
 #include "shell/StatusMenu.h"
-#include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
+#include "support/Pdf.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -30,18 +27,6 @@ const QStringList kTitles = {"Thanks for the Reminder",
                              "  Print Birthdays and Anniversaries",
                              "  Quit"};
 
-// The text lines of a PDF, blanks simplified, empty lines left out.
-QStringList pdfLines(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000)) return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
-        if (!line.simplified().isEmpty()) lines << line.simplified();
-    return lines;
-}
-
 Reminder appointment(const QString& what) {
     return {"26", "12", "10", "9", "30", "AM", what, "Room 4", "0", "True", "True"};
 }
@@ -51,9 +36,8 @@ class StatusMenuTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
     std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<TestSession> m_session;
     Window1* m_panel = nullptr;
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
@@ -80,24 +64,19 @@ private:
 
 private slots:
     void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
         m_out = std::make_unique<QTemporaryDir>();
-        m_ui->printTo = pdf();
+        m_session = std::make_unique<TestSession>();
+        m_session->ui.printTo = pdf();
         TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
-        SettingsModule::FirstLaunch = QStringLiteral("False");
         ReminderModule::alertOverlay = new MyOverlayWindow;
         ReminderModule::statusItem = new MyStatusItem;
         ReminderModule::statusTitle = QStringLiteral("\u25BC");
         buildStatusMenu();
-        m_panel = window1Instance();
+        m_panel = openPanel(m_session->env);
     }
 
     void cleanup() {
-        closeAllWindowsNow();
-        releaseModuleGlobals();
-        m_ui.reset();
-        m_env.reset();
+        m_session.reset();
         m_out.reset();
     }
 
@@ -140,7 +119,7 @@ private slots:
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
         QCOMPARE(m_panel->NewMinute->Mode(), 2);
         QCOMPARE(m_panel->SnoozeTimer->Mode(), 0);
-        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     void snooze_data() {
@@ -160,7 +139,7 @@ private slots:
         announce(alert);
         choose(2);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_ui->messages, messages);
+        QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_panel->SnoozeTimer->Mode(), snoozeMode);
         QCOMPARE(m_panel->SnoozeTimer->Period(), 300000);
         QCOMPARE(ReminderModule::snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
@@ -217,17 +196,17 @@ private slots:
         choose(5);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
         QCOMPARE(m_panel->NewMinute->Mode(), 0);  // only items 1 and 2 restart the engine
-        QCOMPARE(m_ui->messages, messages);
-        QCOMPARE(m_ui->printDialogs, printed.isEmpty() ? 0 : 1);
+        QCOMPARE(m_session->ui.messages, messages);
+        QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);
     }
 
     void cancelledDetailsPrintShowsNothing() {
-        m_ui->printTo.clear();
+        m_session->ui.printTo.clear();
         announce(QStringLiteral("Reminder - Dentist"));
         choose(5);
-        QCOMPARE(m_ui->printDialogs, 1);
-        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(m_session->ui.printDialogs, 1);
+        QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     void reports_data() {
@@ -249,7 +228,7 @@ private slots:
         choose(tag);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
         QCOMPARE(m_panel->NewMinute->Mode(), 0);
-        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfLines(pdf()), printed);
         // The report is now what "Remind me again" would bring back.
         QVERIFY(ReminderModule::alertText.startsWith(printed.front()));
@@ -264,9 +243,9 @@ private slots:
         QVERIFY(m_panel->isVisible());
         QTRY_VERIFY(!m_panel->isVisible());
         QVERIFY(!ReminderModule::statusItem->trayIcon()->isVisible());
-        QVERIFY(m_env->readLines(QStringLiteral("tickora.txt"))
+        QVERIFY(m_session->env.readLines(QStringLiteral("tickora.txt"))
                     .contains(QStringLiteral("#FirstLaunch False")));
-        QCOMPARE(m_env->readLines(QStringLiteral("tickoralog.txt")).size(), 1);
+        QCOMPARE(m_session->env.readLines(QStringLiteral("tickoralog.txt")).size(), 1);
     }
 };
 

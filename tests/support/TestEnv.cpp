@@ -16,7 +16,9 @@ TestEnv::~TestEnv() {
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
 }
 
-QString TestEnv::path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+QString TestEnv::path(const QString& name) const {
+    return QDir(m_dir.path()).filePath(name);
+}
 
 void TestEnv::write(const QString& name, const QByteArray& bytes) const {
     QFile f(path(name));
@@ -35,14 +37,22 @@ QStringList TestEnv::readLines(const QString& name) const {
     return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
-bool TestEnv::exists(const QString& name) const { return QFile::exists(path(name)); }
+bool TestEnv::exists(const QString& name) const {
+    return QFile::exists(path(name));
+}
 
-void TestEnv::setNow(const QDateTime& moment) { Clock::setFixed(moment); }
+void TestEnv::setNow(const QDateTime& moment) {
+    Clock::setFixed(moment);
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 void closeAllWindowsNow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isWindow()) w->close();
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    settle();
 }

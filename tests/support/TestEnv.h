@@ -24,5 +24,8 @@ private:
     QByteArray m_oldConfig;
 };
 
+// Carries out pending deletions (deleteLater, a closed shared window) and other queued events.
+void settle();
+
 // Closes every top-level window and processes pending deletions, between tests.
 void closeAllWindowsNow();

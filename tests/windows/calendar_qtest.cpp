@@ -12,9 +12,7 @@
 #include "panel/Window1.h"
 #include "platform/SharedWindow.h"
 #include "shell/ReminderModule.h"
-#include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -78,8 +76,7 @@ class CalendarTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
+    std::unique_ptr<TestSession> m_session;
     Window1* panel = nullptr;
 
     void prefillPanel() {
@@ -90,21 +87,13 @@ private:
 
 private slots:
     void initTestCase() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
+        m_session = std::make_unique<TestSession>();
         TestEnv::setNow(kNow);
-        SettingsModule::FirstLaunch = QStringLiteral("False");
-        SettingsModule::W1PosTop = 150;
-        SettingsModule::W1PosLeft = 150;
-        panel = window1Instance();
+        panel = openPanel(m_session->env, {}, QPoint(150, 150));
         QVERIFY(panel);
     }
 
-    void cleanupTestCase() {
-        closeAllWindowsNow();
-        m_ui.reset();
-        m_env.reset();
-    }
+    void cleanupTestCase() { m_session.reset(); }
 
     void init() { TestEnv::setNow(kNow); }
 

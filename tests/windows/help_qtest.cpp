@@ -1,9 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -13,6 +11,7 @@
 #include "platform/SharedWindow.h"
 #include "platform/core/Date.h"
 #include "shell/App.h"
+#include "support/Pdf.h"
 #include "support/TestEnv.h"
 #include "support/TestUi.h"
 #include "tickora_version.h"
@@ -23,47 +22,15 @@
 namespace {
 const QDateTime kStart(QDate(2026, 3, 10), QTime(9, 15));
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(20000)) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text of each page of a PDF.
-QStringList pdfPages(const QString& pdf) {
-    QStringList pages = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
-int pdfPageCount(const QString& pdf) {
-    const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                       QRegularExpression::MultilineOption);
-    return pagesLine.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
 // Where the first word equal to `word` stands on a page: xMin, yMin, xMax, yMax in points.
 QList<double> wordBox(const QString& pdf, const QString& word) {
-    const QString html =
-        run(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    const QRegularExpression box(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">%1</word>")
-            .arg(QRegularExpression::escape(word)));
-    const QRegularExpressionMatch m = box.match(html);
-    if (!m.hasMatch()) return {};
-    return {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-            m.captured(4).toDouble()};
+    for (const PdfWord& w : pdfWords(pdf, 1))
+        if (w.text == word) return {w.box.left(), w.box.top(), w.box.right(), w.box.bottom()};
+    return {};
 }
 
 Help* openHelp() {
     return SharedWindow<Help>::existing();
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 }  // namespace
 
@@ -90,9 +57,9 @@ private:
     }
 
     void verifyPrintout(const QString& pdf, int minimumPages) {
-        const QStringList pages = pdfPages(pdf);
+        const QStringList pages = pdfPageTexts(pdf);
         QVERIFY2(pages.size() >= minimumPages, qPrintable(QString::number(pages.size())));
-        QCOMPARE(pdfPageCount(pdf), pages.size());
+        QCOMPARE(pdfPages(pdf), pages.size());
         for (int i = 0; i < pages.size(); ++i) {
             const QString page = pages[i];
             const QString number = QStringLiteral("page %1").arg(i + 1);
@@ -191,7 +158,7 @@ private slots:
         settle();
         QVERIFY(!openHelp());
         verifyPrintout(m_ui->printTo, 3);
-        const QStringList pages = pdfPages(m_ui->printTo);
+        const QStringList pages = pdfPageTexts(m_ui->printTo);
         QVERIFY(pages.first().contains(QStringLiteral("Help line 1 ")));
         QVERIFY(pages.last().contains(QStringLiteral("Help line 200 ")));
 
@@ -214,7 +181,7 @@ private slots:
         settle();
         QVERIFY(!openHelp());
         verifyPrintout(m_ui->printTo, 1);
-        const QString all = pdfPages(m_ui->printTo).join(QString());
+        const QString all = pdfPageTexts(m_ui->printTo).join(QString());
         QVERIFY(all.contains(QStringLiteral("Add Reminder")));
         QVERIFY(all.contains(QStringLiteral("Print Help.")));
     }

@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -8,10 +6,8 @@
 
 #include "panel/Window1.h"
 #include "shell/ReminderModule.h"
-#include "shell/Startup.h"
-#include "shell/core/Settings.h"
-#include "support/TestEnv.h"
-#include "support/TestUi.h"
+#include "support/Panel.h"
+#include "support/Pdf.h"
 #include "windows/Reports.h"
 
 namespace {
@@ -42,82 +38,33 @@ std::vector<Reminder> parseRows(const QString& text) {
     }
     return rows;
 }
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text lines of a page (0: all pages), blanks simplified, empty lines left out.
-QStringList pdfLines(const QString& pdf, int page = 0) {
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
-                  << QString::number(page);
-    arguments << pdf << QStringLiteral("-");
-    QStringList lines;
-    const QString text = run(QStringLiteral("pdftotext"), arguments);
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\f]"))))
-        if (!line.simplified().isEmpty()) lines << line.simplified();
-    return lines;
-}
-
-// The boxes of the printed words, in points from the paper's corner.
-QList<QRectF> pdfWordBoxes(const QString& pdf) {
-    QList<QRectF> boxes;
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
-    auto it = word.globalMatch(
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        boxes << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
-    return boxes;
-}
-
-int pdfPages(const QString& pdf) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 }  // namespace
 
 class PrintingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> m_env;
-    std::unique_ptr<TestUi> m_ui;
     std::unique_ptr<QTemporaryDir> m_out;
+    std::unique_ptr<TestSession> m_session;
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
 
     Window1* panelWith(const QString& rows) {
-        Window1* w = window1Instance();
+        Window1* w = openPanel(m_session->env);
         w->Rows().setRows(parseRows(rows));
         return w;
     }
 
 private slots:
     void init() {
-        m_env = std::make_unique<TestEnv>();
-        m_ui = std::make_unique<TestUi>();
         m_out = std::make_unique<QTemporaryDir>();
-        SettingsModule::FirstLaunch = QStringLiteral("False");
+        m_session = std::make_unique<TestSession>();
         TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
-        m_ui->printTo = pdf();
+        m_session->ui.printTo = pdf();
     }
 
     void cleanup() {
-        closeAllWindowsNow();
-        releaseModuleGlobals();
-        m_ui.reset();
-        m_env.reset();
+        m_session.reset();
         m_out.reset();
     }
 
@@ -156,8 +103,8 @@ private slots:
         TestEnv::setNow(now);
         Window1* w = panelWith(rows);
         print(Report(report));
-        QVERIFY(m_ui->messages.isEmpty());
-        QCOMPARE(m_ui->printDialogs, 1);
+        QVERIFY(m_session->ui.messages.isEmpty());
+        QCOMPARE(m_session->ui.printDialogs, 1);
         QCOMPARE(pdfLines(pdf()), printed);
         QCOMPARE(pdfPages(pdf()), 1);
         // The report stays in alertText and in the print buffer, in the buffer's own font.
@@ -170,7 +117,7 @@ private slots:
     void rowsNoneOfWhichIsListedPrintTheTitleAlone() {
         panelWith("25\t1\t1\t9\t00\tAM\tLong ago\t\t0\tFalse\tFalse\n");
         printFuture();
-        QVERIFY(m_ui->messages.isEmpty());
+        QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfPages(pdf()), 1);
         QCOMPARE(pdfLines(pdf()), QStringList{"Future Appointments:"});
         QCOMPARE(ReminderModule::alertText, QStringLiteral("Future Appointments:\n\n"));
@@ -212,7 +159,8 @@ private slots:
         for (int i = 0; i < 40; ++i) note += QStringLiteral("word%1 ").arg(i);
         panelWith("26\t12\t10\t9\t30\tAM\tDentist\t" + note.trimmed() + "\t0\tFalse\tFalse\n");
         printToday();
-        const QList<QRectF> words = pdfWordBoxes(pdf());
+        QList<QRectF> words;
+        for (const PdfWord& word : pdfWords(pdf())) words << word.box;
         QVERIFY(words.size() > 40);
         qreal left = words.front().left(), right = 0, top = words.front().top(), bottom = 0;
         for (const QRectF& w : words) {
@@ -230,11 +178,11 @@ private slots:
     }
 
     void cancelledDialogPrintsNothingButKeepsTheReport() {
-        m_ui->printTo.clear();
+        m_session->ui.printTo.clear();
         Window1* w = panelWith("26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n");
         printToday();
-        QCOMPARE(m_ui->printDialogs, 1);
-        QVERIFY(m_ui->messages.isEmpty());
+        QCOMPARE(m_session->ui.printDialogs, 1);
+        QVERIFY(m_session->ui.messages.isEmpty());
         QVERIFY(!QFile::exists(pdf()));
         const QString report =
             QStringLiteral("Schedule For Today:\n\n09:30 AM - Dentist - Room 4\n");
@@ -264,8 +212,8 @@ private slots:
         w->EditField2->setPlainText(QStringLiteral("old report"));
         ReminderModule::alertText = QStringLiteral("old text");
         print(Report(report));
-        QCOMPARE(m_ui->messages, QStringList{message});
-        QCOMPARE(m_ui->printDialogs, 0);
+        QCOMPARE(m_session->ui.messages, QStringList{message});
+        QCOMPARE(m_session->ui.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf()));
         QCOMPARE(ReminderModule::alertText, title + QStringLiteral("\n\n"));
         QCOMPARE(w->EditField2->toPlainText(), QString());
