@@ -1,11 +1,11 @@
-// The yardstick for start-up: a bare Qt window with a menu bar, which quits as soon as it
-// is shown and prints its resident memory in kB.
+// The yardstick for start-up: a bare Qt window with a menu bar. Once it has painted, it prints
+// the time since it was started and its resident memory, and quits.
 #include <QApplication>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
-#include <cstdio>
+
+#include "probe_clock.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,11 +15,9 @@ int main(int argc, char** argv) {
     window.setCentralWidget(new QWidget);
     window.centralWidget()->setFixedSize(596, 382);
     window.show();
-    QTimer::singleShot(0, &app, [&app] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        status.open(QIODevice::ReadOnly);
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:")) std::printf("%s\n", line.mid(6).trimmed().constData());
+    QTimer::singleShot(0, &app, [&] {
+        window.repaint();
+        printProbeFigures();
         app.quit();
     });
     return app.exec();

@@ -1,13 +1,13 @@
-// Start-up of Tickora (10,000 reminders) against a bare Qt window with a menu bar: wall time
-// from process start to the window being up and gone, and resident memory when it is up.
+// Start-up of Tickora (10,000 reminders) against a bare Qt window with a menu bar: the time
+// from process start until the window has painted, and resident memory at that moment.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <ctime>
 
 namespace {
 QString g_binDir;
@@ -39,7 +39,12 @@ QTemporaryDir& configWithReminders() {
 
 void runProgram(benchmark::State& state, const QString& name) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // On a display (under xvfb-run, say) both programs talk to a real X server, as they would
+    // on a desktop; without one they paint offscreen.
+    if (!env.contains(QStringLiteral("DISPLAY")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     double rssKb = 0;
     for (auto _ : state) {
         // Each run starts from the same files.
@@ -47,17 +52,22 @@ void runProgram(benchmark::State& state, const QString& name) {
         for (const QString& f : {QStringLiteral("tickora.txt"), QStringLiteral("tickoralog.txt")})
             QFile::copy(QDir(configWithReminders().path()).filePath(f), QDir(config.path()).filePath(f));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        timespec spawn{};
+        clock_gettime(CLOCK_MONOTONIC, &spawn);
+        env.insert(QStringLiteral("PROBE_SPAWN_NS"),
+                   QString::number(static_cast<long long>(spawn.tv_sec) * 1000000000LL + spawn.tv_nsec));
         QProcess p;
         p.setProcessEnvironment(env);
-        QElapsedTimer t;
-        t.start();
         p.start(QDir(g_binDir).filePath(name), {});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        const QList<QByteArray> figures = p.waitForFinished(30000) && p.exitCode() == 0
+                                              ? p.readAllStandardOutput().trimmed().split(' ')
+                                              : QList<QByteArray>();
+        if (figures.size() != 2) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
         }
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
-        rssKb = p.readAllStandardOutput().trimmed().split(' ').first().toDouble();
+        state.SetIterationTime(figures[0].toDouble() / 1e9);
+        rssKb = figures[1].toDouble();
     }
     state.counters["rss_MB"] = rssKb / 1024.0;
 }

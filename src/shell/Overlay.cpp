@@ -147,5 +147,4 @@ void App::CreateWindow() {
         return;
     }
     alertOverlay = window;
-    alertOverlay->show();
 }
