@@ -97,8 +97,8 @@ void BM_MemoryOf100kRows(benchmark::State& state) {
         ReminderList list;
         const double before = residentMegabytes();
         std::vector<Reminder> rows;
-        appendReminders(*textfile::readLines(logPath()), rows);
-        list.setRows(std::move(rows));
+        appendReminders(*textfile::readText(logPath()), rows);
+        list.appendRows(std::move(rows));
         growth = residentMegabytes() - before;
         benchmark::DoNotOptimize(list.ListCount());
     }

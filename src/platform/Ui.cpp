@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QHash>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSoundEffect>
 
 namespace {
 Ui* g_installed = nullptr;
@@ -33,18 +31,6 @@ Ui& ui() {
 
 void setUi(Ui* replacement) { g_installed = replacement; }
 
-// Sound effects are made on first use, so start-up does not load the audio stack. They belong
-// to the application object: the production Ui outlives it, and deleting an effect after Qt
-// Multimedia's own globals are gone corrupts the heap at exit.
-struct QtUi::SoundCache {
-    QHash<QString, QPointer<QSoundEffect>> effects;
-    ~SoundCache() {
-        for (const QPointer<QSoundEffect>& effect : std::as_const(effects)) delete effect.data();
-    }
-};
-
-QtUi::QtUi() : m_sounds(std::make_unique<SoundCache>()) {}
-QtUi::~QtUi() = default;
 
 void QtUi::msgBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
@@ -91,10 +77,13 @@ std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {
 }
 
 void QtUi::playSound(const QString& path) {
-    QPointer<QSoundEffect>& effect = m_sounds->effects[path];
-    if (!effect) {
-        effect = new QSoundEffect(qApp);
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    // The player lives in a module of its own, loaded here on first use, so that start-up does
+    // not load the audio libraries. Without it there is no sound, and no error.
+    using Play = void (*)(const char*);
+    static const Play play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                        QStringLiteral(TICKORA_SOUND_MODULE));
+        return reinterpret_cast<Play>(module.resolve("tickoraPlaySound"));
+    }();
+    if (play) play(path.toUtf8().constData());
 }

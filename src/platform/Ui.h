@@ -47,16 +47,10 @@ void setUi(Ui* replacement);
 // The production Ui over Qt's dialogs, desktop services and sound.
 class QtUi : public Ui {
 public:
-    QtUi();
-    ~QtUi() override;
     void msgBox(const QString& text) override;
     MessageDialog::Button showMessageDialog(const MessageDialog& dialog) override;
     void beep() override;
     void showUrl(const QUrl& url) override;
     std::unique_ptr<QPrinter> openPrinterDialog() override;
     void playSound(const QString& path) override;
-
-private:
-    struct SoundCache;
-    std::unique_ptr<SoundCache> m_sounds;
 };

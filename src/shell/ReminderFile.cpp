@@ -9,13 +9,12 @@
 #include "shell/core/Settings.h"
 
 void loadReminders() {
-    const auto lines =
-        textfile::readLines(folders::preferencesChild(QString::fromLatin1(kReminderFileName)));
-    if (!lines) return;
-    ReminderList& list = window1Instance()->Rows();
-    std::vector<Reminder> rows = list.rows();
-    appendReminders(*lines, rows);
-    list.setRows(std::move(rows));
+    const auto text =
+        textfile::readText(folders::preferencesChild(QString::fromLatin1(kReminderFileName)));
+    if (!text) return;
+    std::vector<Reminder> rows;
+    appendReminders(*text, rows);
+    window1Instance()->Rows().appendRows(std::move(rows));
 }
 
 void saveReminders() {

@@ -28,8 +28,8 @@ std::vector<Reminder> load(const QByteArray& bytes) {
     f.write(bytes);
     f.close();
     std::vector<Reminder> rows;
-    const auto lines = textfile::readLines(path);
-    if (lines) appendReminders(*lines, rows);
+    const auto text = textfile::readText(path);
+    if (text) appendReminders(*text, rows);
     return rows;
 }
 
@@ -94,7 +94,7 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
 
 TEST(ReminderCodec, LoadingAppendsToRowsAlreadyThere) {
     std::vector<Reminder> rows = {kYearly};
-    appendReminders({QStringLiteral("26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue")},
+    appendReminders(QStringLiteral("26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue\n"),
                     rows);
     EXPECT_EQ(rows, (std::vector<Reminder>{kYearly, kAppointment}));
 }

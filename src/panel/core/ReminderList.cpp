@@ -104,6 +104,18 @@ void ReminderList::RemoveRow(int at) {
     endRemoveRows();
 }
 
+void ReminderList::appendRows(std::vector<Reminder> rows) {
+    if (rows.empty()) return;
+    // A reset costs a view far less than announcing thousands of inserted rows.
+    beginResetModel();
+    if (m_rows.empty())
+        m_rows = std::move(rows);
+    else
+        m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+    endResetModel();
+}
+
 void ReminderList::setRows(std::vector<Reminder> rows) {
     beginResetModel();
     m_rows = std::move(rows);
@@ -122,10 +134,24 @@ void ReminderList::reorder(const std::vector<int>& order) {
         placeOf[static_cast<size_t>(from)] = static_cast<int>(to);
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<Reminder> moved;
-    moved.reserve(m_rows.size());
-    for (const int from : order) moved.push_back(std::move(m_rows[static_cast<size_t>(from)]));
-    m_rows = std::move(moved);
+    // In place, cycle by cycle: a second copy of a long list would cost far more in fresh
+    // memory than the moves themselves.
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start]) continue;
+        Reminder first = std::move(m_rows[start]);
+        size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const size_t from = static_cast<size_t>(order[to]);
+            if (from == start) {
+                m_rows[to] = std::move(first);
+                break;
+            }
+            m_rows[to] = std::move(m_rows[from]);
+            to = from;
+        }
+    }
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

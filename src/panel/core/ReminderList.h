@@ -44,6 +44,9 @@ public:
     int AddRow(const Reminder& r);
     void InsertRow(int at, const Reminder& r);
     void RemoveRow(int at);
+    // Appends many rows at once, their cells taken as they are (the reminder file's reader
+    // shares the frequent texts already).
+    void appendRows(std::vector<Reminder> rows);
     // Replaces every row at once (loading, reordering).
     void setRows(std::vector<Reminder> rows);
     void clear() { setRows({}); }

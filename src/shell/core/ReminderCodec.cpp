@@ -6,22 +6,27 @@ bool splitsRow(QChar c) {
 }
 }  // namespace
 
-void appendReminders(const QStringList& lines, std::vector<Reminder>& rows) {
-    rows.reserve(rows.size() + static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) {
-        if (line.isEmpty()) break;
-        const QStringView rest(line);
-        Reminder r;
+void appendReminders(QStringView text, std::vector<Reminder>& rows) {
+    // One pass over the characters: this runs at every start, on the whole list.
+    const QChar* p = text.data();
+    const QChar* const end = p + text.size();
+    rows.reserve(rows.size() + static_cast<size_t>(text.count(u'\n') + 1));
+    while (p < end && *p != u'\n' && *p != u'\r') {
+        Reminder& r = rows.emplace_back();
         int cell = 0;
-        qsizetype from = 0;
-        while (cell < kCellCount) {
-            const qsizetype tab = rest.indexOf(u'\t', from);
-            const QStringView field = tab < 0 ? rest.mid(from) : rest.mid(from, tab - from);
-            r[cell++] = ReminderList::intern(field);
-            if (tab < 0) break;
-            from = tab + 1;
+        const QChar* field = p;
+        for (;; ++p) {
+            if (p < end && *p != u'\t' && *p != u'\n' && *p != u'\r') continue;
+            if (cell < kCellCount) r[cell++] = ReminderList::intern(QStringView(field, p - field));
+            if (p == end || *p != u'\t') break;
+            field = p + 1;
         }
-        rows.push_back(std::move(r));
+        if (p < end && *p == u'\r') {
+            ++p;
+            if (p < end && *p == u'\n') ++p;
+        } else if (p < end) {
+            ++p;
+        }
     }
 }
 
