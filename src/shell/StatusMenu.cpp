@@ -25,16 +25,15 @@ namespace {
 // The announcement details print in blocks of the assumed 648-point page less the margins.
 constexpr qreal kDetailsBlockHeight = 600;
 
-QIcon titleIcon(const QString& title) {
+// The title "▼" drawn as the triangle it is: no font has to be loaded for it at start-up.
+QIcon triangleIcon() {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = QApplication::font();
-    font.setPixelSize(48);
-    painter.setFont(font);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QApplication::palette().color(QPalette::WindowText));
+    painter.drawPolygon(QPolygonF({QPointF(10, 18), QPointF(54, 18), QPointF(32, 50)}));
     painter.end();
     return QIcon(pixmap);
 }
@@ -101,7 +100,7 @@ void MyStatusItem::CreateMenu() {
 
 void MyStatusItem::setTitle(const QString& title) {
     m_title = title;
-    m_tray->setIcon(titleIcon(title));
+    m_tray->setIcon(triangleIcon());
     if (m_inTray) m_tray->show();
 }
 

@@ -19,7 +19,7 @@ public:
     // the icon then appears as soon as a tray does.
     void CreateMenu();
     QString Title() const { return m_title; }
-    // The title is drawn into the icon.
+    // The icon shows the title "▼" as a drawn triangle.
     void setTitle(const QString& title);
     QMenu* menu() const { return m_menu.get(); }
     // Takes the menu over.
