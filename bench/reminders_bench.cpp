@@ -97,7 +97,7 @@ void BM_MemoryOf100kRows(benchmark::State& state) {
         ReminderList list;
         const double before = residentMegabytes();
         std::vector<Reminder> rows;
-        appendReminders(*textfile::readText(logPath()), rows);
+        appendReminders(*textfile::readBytes(logPath()), rows);
         list.appendRows(std::move(rows));
         growth = residentMegabytes() - before;
         benchmark::DoNotOptimize(list.ListCount());

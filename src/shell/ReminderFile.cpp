@@ -9,11 +9,11 @@
 #include "shell/core/Settings.h"
 
 void loadReminders() {
-    const auto text =
-        textfile::readText(folders::preferencesChild(QString::fromLatin1(kReminderFileName)));
-    if (!text) return;
+    const auto bytes =
+        textfile::readBytes(folders::preferencesChild(QString::fromLatin1(kReminderFileName)));
+    if (!bytes) return;
     std::vector<Reminder> rows;
-    appendReminders(*text, rows);
+    appendReminders(*bytes, rows);
     window1Instance()->Rows().appendRows(std::move(rows));
 }
 

@@ -28,8 +28,8 @@ std::vector<Reminder> load(const QByteArray& bytes) {
     f.write(bytes);
     f.close();
     std::vector<Reminder> rows;
-    const auto text = textfile::readText(path);
-    if (text) appendReminders(*text, rows);
+    const auto read = textfile::readBytes(path);
+    if (read) appendReminders(*read, rows);
     return rows;
 }
 
@@ -94,8 +94,7 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
 
 TEST(ReminderCodec, LoadingAppendsToRowsAlreadyThere) {
     std::vector<Reminder> rows = {kYearly};
-    appendReminders(QStringLiteral("26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue\n"),
-                    rows);
+    appendReminders("26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\tFalse\tTrue\n", rows);
     EXPECT_EQ(rows, (std::vector<Reminder>{kYearly, kAppointment}));
 }
 

@@ -75,6 +75,17 @@ QString ReminderList::intern(QStringView text) {
     return shared ? *shared : text.toString();
 }
 
+QString ReminderList::internUtf8(QByteArrayView utf8) {
+    if (utf8.isEmpty()) return QString();
+    // The shared texts are short and plain ASCII.
+    if (utf8.size() <= 5) {
+        QChar chars[5];
+        for (qsizetype i = 0; i < utf8.size(); ++i) chars[i] = QLatin1Char(utf8[i]);
+        if (const QString* shared = pooled(QStringView(chars, utf8.size()))) return *shared;
+    }
+    return QString::fromUtf8(utf8);
+}
+
 void ReminderList::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= ListCount() || column < 0 || column >= kCellCount) return;
     m_rows[row][column] = intern(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     // so that a long list costs little memory.
     static QString intern(const QString& text);
     static QString intern(QStringView text);
+    // The same for a cell read as UTF-8 bytes.
+    static QString internUtf8(QByteArrayView utf8);
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

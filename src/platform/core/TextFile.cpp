@@ -5,16 +5,16 @@
 
 namespace textfile {
 
-std::optional<QString> readText(const QString& path) {
+std::optional<QByteArray> readBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
 }
 
 std::optional<QStringList> readLines(const QString& path) {
-    const std::optional<QString> text = readText(path);
-    if (!text) return std::nullopt;
-    const QString& all = *text;
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    const QString all = QString::fromUtf8(*bytes);
     QStringList lines;
     const int n = static_cast<int>(all.size());
     int start = 0;

@@ -6,24 +6,26 @@ bool splitsRow(QChar c) {
 }
 }  // namespace
 
-void appendReminders(QStringView text, std::vector<Reminder>& rows) {
-    // One pass over the characters: this runs at every start, on the whole list.
-    const QChar* p = text.data();
-    const QChar* const end = p + text.size();
-    rows.reserve(rows.size() + static_cast<size_t>(text.count(u'\n') + 1));
-    while (p < end && *p != u'\n' && *p != u'\r') {
+void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows) {
+    // One pass over the bytes, decoding each cell alone: this runs at every start, on the
+    // whole list. TAB and the line ends are ASCII, so they never fall inside a UTF-8 sequence.
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    rows.reserve(rows.size() + static_cast<size_t>(utf8.count('\n')) + 1);
+    while (p < end && *p != '\n' && *p != '\r') {
         Reminder& r = rows.emplace_back();
         int cell = 0;
-        const QChar* field = p;
+        const char* field = p;
         for (;; ++p) {
-            if (p < end && *p != u'\t' && *p != u'\n' && *p != u'\r') continue;
-            if (cell < kCellCount) r[cell++] = ReminderList::intern(QStringView(field, p - field));
-            if (p == end || *p != u'\t') break;
+            if (p < end && *p != '\t' && *p != '\n' && *p != '\r') continue;
+            if (cell < kCellCount)
+                r[cell++] = ReminderList::internUtf8(QByteArrayView(field, p - field));
+            if (p == end || *p != '\t') break;
             field = p + 1;
         }
-        if (p < end && *p == u'\r') {
+        if (p < end && *p == '\r') {
             ++p;
-            if (p < end && *p == u'\n') ++p;
+            if (p < end && *p == '\n') ++p;
         } else if (p < end) {
             ++p;
         }

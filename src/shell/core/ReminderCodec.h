@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QStringList>
-#include <QStringView>
+#include <QByteArrayView>
 #include <vector>
 
 #include "panel/core/ReminderList.h"
 
-// Appends one row per line of the reminder file's text; "\n", "\r\n" and "\r" end a line, and
-// the first empty line ends the list. A line's fields are split at TAB; missing fields are
-// empty, extra ones are dropped. Frequent cell texts come out shared (ReminderList::intern).
-void appendReminders(QStringView text, std::vector<Reminder>& rows);
+// Appends one row per line of the reminder file (UTF-8; bytes that are not become U+FFFD);
+// "\n", "\r\n" and "\r" end a line, and the first empty line ends the list. A line's fields
+// are split at TAB; missing fields are empty, extra ones are dropped. Frequent cell texts come
+// out shared (ReminderList::intern).
+void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows);
 // One line per row: the eleven cells joined by TAB. A TAB or line end inside a cell would
 // split the row on reading, so each is written as a blank.
 QStringList formatReminders(const std::vector<Reminder>& rows);
