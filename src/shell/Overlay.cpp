@@ -1,11 +1,14 @@
 #include "shell/Overlay.h"
 
+#include <QApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTextLayout>
+#include <QWindow>
 #include <memory>
 
 #include "platform/Ui.h"
@@ -75,6 +78,20 @@ MyOverlayWindow::MyOverlayWindow() {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    m_raiseLater.setSingleShot(true);
+    m_raiseLater.setInterval(50);
+    connect(&m_raiseLater, &QTimer::timeout, this, &QWidget::raise);
+    qApp->installEventFilter(this);
+}
+
+bool MyOverlayWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Another of the program's windows has just been mapped: put the overlay back on top a
+    // moment later, once the display server has stacked that window (raising it at once, even
+    // after its expose, still leaves it under the new window on a plain X server).
+    if (event->type() == QEvent::Expose && isVisible() && watched->isWindowType() &&
+        watched != windowHandle() && static_cast<QWindow*>(watched)->isExposed())
+        m_raiseLater.start();
+    return false;
 }
 
 void MyOverlayWindow::drawwindow() {

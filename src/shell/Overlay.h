@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include "shell/core/OverlayLayout.h"
@@ -17,6 +18,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Keeps the overlay above the program's own windows as they appear: without a window
+    // manager that honours "stay on top", the last window mapped would cover it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer m_raiseLater;
 };
 
 // Paints the wash and alertText, fitted and centred, on a W x H area; returns the layout drawn.

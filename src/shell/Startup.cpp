@@ -37,7 +37,6 @@ void closeControlPanel() {
 
 Runtime::Runtime(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tickora"));
-    setApplicationDisplayName(QStringLiteral("Tickora"));
     setQuitOnLastWindowClosed(false);
 }
 

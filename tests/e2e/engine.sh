@@ -26,8 +26,20 @@ config=$3
 "$tickora" 2>"$config/tickora.err" &
 pid=$!
 # Until the Control Panel is up; the ticks' work shows in the file afterwards.
-window_of "Tickora Control Panel" "$pid" >/dev/null || true
-kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
+panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel: $(cat "$config/tickora.err")"
+# The day's schedule shows at once, over the Control Panel that opened after it. The
+# overlay is the viewable window that covers the screen below its top 20 pixels.
+sleep 1
+overlay=""
+for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [[ $X == 0 && $Y == 20 && $WIDTH == 1360 ]] && overlay=$id
+done
+[[ -n "$overlay" ]] || fail "no announcement overlay is showing"
+stacking=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
+above=$(awk -v p="$(printf '0x%x' "$panel")" -v o="$(printf '0x%x' "$overlay")" \
+    '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi > pi) ? "yes" : "no" }' <<<"$stacking")
+[[ $above == yes ]] || fail "the overlay is under the Control Panel"
 # The first tick runs at start-up, the second ten seconds later.
 sleep 13
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
