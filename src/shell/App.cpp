@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "panel/Window1.h"
+#include "platform/SharedWindow.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
 #include "shell/ReminderModule.h"
@@ -40,6 +41,12 @@ void App::Event_Open() {
     statusTitle = QStringLiteral("\u25BC");
     buildStatusMenu();
     window1Instance()->show();
+    // On a first launch the Help window opened while the Control Panel was being made;
+    // it belongs in front of it.
+    if (Help* help = SharedWindow<Help>::existing()) {
+        help->raise();
+        help->activateWindow();
+    }
 }
 
 bool App::_CheckforUpdateCheckNow_Action() {
