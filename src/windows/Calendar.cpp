@@ -19,12 +19,6 @@
 #include "windows/core/CalendarLayout.h"
 
 namespace {
-// Hands control to the event loop during long fills, without taking clicks or keys, so no
-// handler can run in the middle of a layout.
-void yieldToEventLoop() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 QFont smallFont(bool bold = false) {
     QFont f;
     f.setPointSize(10);
@@ -144,7 +138,6 @@ void Calendar::Event_Open() {
         PopupYear->clear();
         for (int year = calendar::kFirstYear; year <= calendar::kLastYear; ++year) {
             PopupYear->addItem(text::Str(year));
-            yieldToEventLoop();
         }
         // Adding the first row chooses it; the month shown decides the row instead.
         PopupYear->setCurrentIndex(-1);
@@ -203,7 +196,6 @@ void Calendar::update() {
         } else {
             m_cells[i]->setVisible(false);
         }
-        yieldToEventLoop();
     }
 }
 

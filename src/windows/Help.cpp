@@ -146,8 +146,6 @@ void printHelpPages(QPrinter& printer, const QString& moment) {
             ++page;
             printer.newPage();
         }
-        // No clicks or keys in between: the printout must not run twice at once.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     drawFooter(painter, page, moment);
     painter.end();
