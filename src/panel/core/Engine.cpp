@@ -1,7 +1,5 @@
 #include "panel/core/Engine.h"
 
-#include <algorithm>
-
 #include "platform/core/Text.h"
 
 namespace {
@@ -13,31 +11,9 @@ const QString kLineEnd = QStringLiteral("\n");
 
 // A yearly event is listed again once a tick falls this long after its last occurrence.
 constexpr double kRearmSeconds = 2678400.0;  // 31 days
-// Cells are not validated; bounding their numbers keeps the date arithmetic from overflowing.
-constexpr int kCellLimit = 1000000;
-
 // Only "False" counts as clear; anything else, the empty text included, counts as set.
 bool isClear(const QString& flag) {
     return text::Equal(flag, kFalse);
-}
-
-// The cell's number as Val reads it. Plain digits, the usual content, skip the general parser:
-// a tick reads several numbers from every row.
-int cellInt(const QString& cell) {
-    const qsizetype n = cell.size();
-    if (n > 0 && n <= 6) {
-        int value = 0;
-        bool digits = true;
-        for (const QChar c : cell) {
-            if (c < u'0' || c > u'9') {
-                digits = false;
-                break;
-            }
-            value = value * 10 + (c.unicode() - u'0');
-        }
-        if (digits) return value;
-    }
-    return std::clamp(text::IntVal(cell), -kCellLimit, kCellLimit);
 }
 
 bool isAm(const Reminder& r) {
@@ -47,14 +23,14 @@ bool isAm(const Reminder& r) {
 // 12 AM is midnight, 12 PM noon; any AmPm text other than "AM" counts as PM.
 int appointmentHour(const Reminder& r) {
     const bool twelve = text::Equal(r[kHour], kTwelve);
-    if (isAm(r)) return twelve ? 0 : cellInt(r[kHour]);
-    return twelve ? 12 : cellInt(r[kHour]) + 12;
+    if (isAm(r)) return twelve ? 0 : cellNumber(r[kHour]);
+    return twelve ? 12 : cellNumber(r[kHour]) + 12;
 }
 
 // The appointment's moment, carrying now's seconds so that the due test compares minutes.
 Date appointmentDate(const Reminder& r, const Date& now) {
-    return Date(2000 + cellInt(r[kYear]), cellInt(r[kMonth]), cellInt(r[kDay]), appointmentHour(r),
-                cellInt(r[kMinute]), now.Second());
+    return Date(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
+                appointmentHour(r), cellNumber(r[kMinute]), now.Second());
 }
 
 bool sameDay(const Date& a, const Date& b) {
@@ -88,8 +64,8 @@ EngineTick engineTick(ReminderList& rows, const Date& now) {
     for (int i = 0; i < rows.ListCount(); ++i) {
         const Reminder& r = rows.row(i);
         if (!isYearlyEvent(r)) continue;
-        const int month = cellInt(r[kMonth]);
-        const int day = cellInt(r[kDay]);
+        const int month = cellNumber(r[kMonth]);
+        const int day = cellNumber(r[kDay]);
         const Date thisYear(now.Year(), month, day, now.Hour(), now.Minute(), now.Second());
         if (thisYear.Month() == now.Month() && thisYear.Day() == now.Day() &&
             isClear(r[kAnnounced])) {
@@ -129,7 +105,7 @@ EngineTick engineTick(ReminderList& rows, const Date& now) {
     for (int i = 0; i < rows.ListCount(); ++i) {
         const Reminder& r = rows.row(i);
         if (isYearlyEvent(r) || !isClear(r[kAlerted])) continue;
-        const double warning = 60.0 * cellInt(r[kPrompt]);
+        const double warning = 60.0 * cellNumber(r[kPrompt]);
         if (nowSeconds < appointmentDate(r, now).TotalSeconds() - warning) continue;
         tick.alerts << QStringLiteral("Reminder - You have an appointment - ") + r[kNote] +
                            QStringLiteral("   ") + r[kWhat] + QStringLiteral(" at ") + r[kHour] +

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Text.h"
-
 namespace ordering {
 namespace {
 
@@ -32,38 +30,16 @@ long long dayNumber(long long year, long long month, long long day) {
     return daysFromCivil(y, m, 1) + (day - 1);
 }
 
-// IntVal, with a shortcut for the plain digits that nearly every cell holds.
-int number(const QString& cell) {
-    const qsizetype n = cell.size();
-    if (n > 0 && n <= 9) {
-        int v = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = cell[i].unicode();
-            if (c < u'0' || c > u'9') return text::IntVal(cell);
-            v = v * 10 + (c - u'0');
-        }
-        return v;
-    }
-    return n == 0 ? 0 : text::IntVal(cell);
-}
-
 long long yearOf(const Reminder& row, int currentYear) {
-    return isYearlyEvent(row) ? currentYear : 2000LL + number(row[kYear]);
+    return isYearlyEvent(row) ? currentYear : 2000LL + cellNumber(row[kYear]);
 }
 
 }  // namespace
 
 long long rowKey(const Reminder& row, int currentYear) {
-    long long hour = number(row[kHour]);
-    const QString& ampm = row[kAmPm];
-    if (text::Equal(ampm, QStringLiteral("PM"))) {
-        if (hour != 12) hour += 12;
-    } else if (text::Equal(ampm, QStringLiteral("AM"))) {
-        if (hour == 12) hour = 0;
-    }
     const long long day =
-        dayNumber(yearOf(row, currentYear), number(row[kMonth]), number(row[kDay]));
-    return day * 1440 + hour * 60 + number(row[kMinute]);
+        dayNumber(yearOf(row, currentYear), cellNumber(row[kMonth]), cellNumber(row[kDay]));
+    return day * 1440 + clockHour(row) * 60LL + cellNumber(row[kMinute]);
 }
 
 std::vector<int> sortedOrder(const std::vector<Reminder>& rows, const Date& now) {
@@ -89,7 +65,8 @@ int scrollTarget(const std::vector<Reminder>& rows, const Date& now) {
     const long long today = dayNumber(now.Year(), now.Month(), now.Day());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Reminder& row = rows[i];
-        if (dayNumber(yearOf(row, now.Year()), number(row[kMonth]), number(row[kDay])) >= today)
+        if (dayNumber(yearOf(row, now.Year()), cellNumber(row[kMonth]), cellNumber(row[kDay])) >=
+            today)
             return static_cast<int>(i);
     }
     return -1;

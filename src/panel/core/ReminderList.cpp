@@ -5,11 +5,36 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "platform/core/Text.h"
+
 namespace {
 const QString kRowMime = QStringLiteral("application/x-tickora-row");
 }
 
 ReminderList::ReminderList(QObject* parent) : QAbstractTableModel(parent) {}
+
+int cellNumber(const QString& cell) {
+    constexpr int kLimit = 1000000;
+    // Plain digits, the usual content, skip the general parser: a tick or a sort reads
+    // several numbers from every row.
+    const qsizetype n = cell.size();
+    if (n > 0 && n <= 6) {
+        int value = 0;
+        for (const QChar c : cell) {
+            if (c < u'0' || c > u'9') return std::clamp(text::IntVal(cell), -kLimit, kLimit);
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    }
+    return n == 0 ? 0 : std::clamp(text::IntVal(cell), -kLimit, kLimit);
+}
+
+int clockHour(const Reminder& r) {
+    const int hour = cellNumber(r[kHour]);
+    if (text::Equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
+    if (text::Equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
+    return hour;
+}
 
 namespace {
 // The shared texts: "0" to "99", "00" to "09", the flags and the AM/PM words.

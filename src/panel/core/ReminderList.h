@@ -28,6 +28,13 @@ inline bool isYearlyEvent(const Reminder& r) {
     return r[kYear].isEmpty();
 }
 
+// A cell's number as Val reads it, as an int. Cells are not validated, so the value is bounded
+// to keep the date arithmetic built on it from overflowing.
+int cellNumber(const QString& cell);
+// The hour on the 24-hour clock, as the list order and the reports read it: "PM" adds 12 to
+// the hours below 12, "AM" makes 12 midnight, any other text leaves the hour alone.
+int clockHour(const Reminder& r);
+
 // The reminder list: the one store of reminders while the program runs. The Control Panel's
 // list view shows it; the engine, the commands and the reports read and write it.
 class ReminderList : public QAbstractTableModel {

@@ -1,25 +1,11 @@
 #include "windows/core/Reports.h"
 
-#include "platform/core/Text.h"
-
 namespace {
 const QString kEol = QStringLiteral("\n");
 const QString kDash = QStringLiteral(" - ");
 
 QString header(const QString& title) {
     return title + kEol + kEol;
-}
-
-int cellInt(const QString& cell) {
-    return text::IntVal(cell);
-}
-
-// The hour on the 24-hour clock, as the list ordering and the engine read it.
-int hour24(const Reminder& r) {
-    const int hour = cellInt(r[kHour]);
-    if (text::Equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
-    if (text::Equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
-    return hour;
 }
 }  // namespace
 
@@ -31,9 +17,9 @@ QString buildToday(const std::vector<Reminder>& rows, const Date& now) {
     QString report = header(QStringLiteral("Schedule For Today:"));
     for (const Reminder& r : rows) {
         const bool yearly = isYearlyEvent(r);
-        const int year = yearly ? now.Year() : 2000 + cellInt(r[kYear]);
+        const int year = yearly ? now.Year() : 2000 + cellNumber(r[kYear]);
         // Built as a date so that impossible days fall where the calendar puts them.
-        const Date day(year, cellInt(r[kMonth]), cellInt(r[kDay]));
+        const Date day(year, cellNumber(r[kMonth]), cellNumber(r[kDay]));
         if (day.Year() != now.Year() || day.Month() != now.Month() || day.Day() != now.Day())
             continue;
         if (yearly)
@@ -52,8 +38,8 @@ QString buildFuture(const std::vector<Reminder>& rows, const Date& now) {
     for (const Reminder& r : rows) {
         // Same seconds as now, so the comparison works to the minute. An empty year is 2000,
         // which keeps yearly events out.
-        const Date moment(2000 + cellInt(r[kYear]), cellInt(r[kMonth]), cellInt(r[kDay]), hour24(r),
-                          cellInt(r[kMinute]), now.Second());
+        const Date moment(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
+                          clockHour(r), cellNumber(r[kMinute]), now.Second());
         if (!(current < moment.TotalSeconds())) continue;
         report += twoDigit(r[kMonth]) + QStringLiteral("-") + twoDigit(r[kDay]) +
                   QStringLiteral("-") + twoDigit(r[kYear]) + QStringLiteral(" at ") +
