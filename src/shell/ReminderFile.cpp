@@ -1,7 +1,5 @@
 #include "shell/ReminderFile.h"
 
-#include <QCheckBox>
-
 #include "panel/Window1.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TextFile.h"
@@ -24,7 +22,6 @@ void saveReminders() {
 
 void saveSettings() {
     Window1* w = window1Instance();
-    SettingsModule::MyAutoMin =
-        w->AutoMin->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    w->AutoMin_Action();  // the setting follows the box
     writeSettings(w->Top(), w->Left(), SettingsModule::MyAutoMin, SettingsModule::FirstLaunch);
 }

@@ -18,11 +18,6 @@ printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' "$yy" 
 printf '\t%s\t%s\t\t\t\tE2E birthday\t\t\tFalse\tFalse\n' "$month" "$day" >>"$config/tickoralog.txt"
 
 under_xvfb "$tickora" "$config" <<'INNER'
-set -euo pipefail
-source "$1"
-tickora=$2
-config=$3
-
 "$tickora" 2>"$config/tickora.err" &
 pid=$!
 # Until the Control Panel is up; the ticks' work shows in the file afterwards.

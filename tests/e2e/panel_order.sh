@@ -21,11 +21,6 @@ row() { local IFS=$'\t'; echo "$*"; }
 } >"$config/tickoralog.txt"
 
 under_xvfb "$tickora" "$config" <<'INNER'
-set -euo pipefail
-source "$1"
-tickora=$2
-config=$3
-
 "$tickora" 2>"$config/run.err" &
 pid=$!
 sleep 3

@@ -9,11 +9,6 @@ tickora=$1
 use_temp_config
 
 under_xvfb "$tickora" "$config" <<'INNER'
-set -euo pipefail
-source "$1"
-tickora=$2
-config=$3
-
 position_of() {  # prints "x,y" of the window's content
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X,$Y"

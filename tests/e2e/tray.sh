@@ -10,10 +10,6 @@ command -v trayer >/dev/null || { echo "trayer is not installed (scripts/install
 use_temp_config
 
 under_xvfb "$tickora" "$config" <<'INNER'
-set -euo pipefail
-source "$1"
-tickora=$2
-config=$3
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
 start_tray() {  # a panel at the top right that docks tray icons

@@ -11,8 +11,13 @@ use_temp_config() {  # a configuration folder of the test's own, in $config, rem
     export XDG_CONFIG_HOME=$config
 }
 
-under_xvfb() {  # runs the script on standard input under Xvfb as: bash -s <this file> "$@"
-    xvfb-run -a -s "-screen 0 1360x768x24" bash -s "$E2E_COMMON" "$@"
+under_xvfb() {  # runs the script on standard input under Xvfb with this file sourced and
+               # $tickora and $config set from the two arguments
+    local body
+    body=$(cat)
+    xvfb-run -a -s "-screen 0 1360x768x24" bash -c \
+        'set -euo pipefail; source "$0"; tickora=$1; config=$2; eval "$3"' \
+        "$E2E_COMMON" "$1" "$2" "$body"
 }
 
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
