@@ -15,6 +15,7 @@ under_xvfb() {  # runs the script on standard input under Xvfb with this file so
                # $tickora and $config set from the two arguments
     local body
     body=$(cat)
+    # shellcheck disable=SC2016 # expanded by the inner bash
     xvfb-run -a -s "-screen 0 1360x768x24" bash -c \
         'set -euo pipefail; source "$0"; tickora=$1; config=$2; eval "$3"' \
         "$E2E_COMMON" "$1" "$2" "$body"
