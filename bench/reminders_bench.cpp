@@ -77,7 +77,7 @@ void writeLogFile() {
 Window1* panel() {
     static Window1* w = [] {
         Window1* made = window1Instance();
-        made->NewMinute->setMode(0);
+        made->tickTimer->setMode(0);
         return made;
     }();
     return w;
@@ -100,7 +100,7 @@ void BM_MemoryOf100kRows(benchmark::State& state) {
         appendReminders(*textfile::readBytes(logPath()), rows);
         list.appendRows(std::move(rows));
         growth = residentMegabytes() - before;
-        benchmark::DoNotOptimize(list.ListCount());
+        benchmark::DoNotOptimize(list.count());
     }
     state.counters["rss_growth_MB"] = growth;
 }
@@ -109,17 +109,17 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
     Window1* w = panel();
     for (auto _ : state) {
         state.PauseTiming();
-        w->Rows().clear();
+        w->reminders().clear();
         state.ResumeTiming();
         loadReminders();
-        benchmark::DoNotOptimize(w->Rows().ListCount());
+        benchmark::DoNotOptimize(w->reminders().count());
     }
-    if (w->Rows().ListCount() != kRows) state.SkipWithError("not every row was loaded");
+    if (w->reminders().count() != kRows) state.SkipWithError("not every row was loaded");
 }
 
 void BM_SavePanelToFile(benchmark::State& state) {
     Window1* w = panel();
-    w->Rows().setRows(shuffledRows());
+    w->reminders().setRows(shuffledRows());
     for (auto _ : state) saveReminders();
 }
 
@@ -127,11 +127,11 @@ void sortBench(benchmark::State& state, const std::vector<Reminder>& rows) {
     Window1* w = panel();
     for (auto _ : state) {
         state.PauseTiming();
-        w->Rows().setRows(rows);
+        w->reminders().setRows(rows);
         state.ResumeTiming();
         w->sortRows();
     }
-    if (w->Rows().rows() != orderedRows()) state.SkipWithError("the rows are not in order");
+    if (w->reminders().rows() != orderedRows()) state.SkipWithError("the rows are not in order");
 }
 
 void BM_SortShuffled(benchmark::State& state) {
@@ -152,11 +152,11 @@ void BM_ScrollToToday(benchmark::State& state) {
         rows.erase(std::remove_if(rows.begin(), rows.end(), isYearlyEvent), rows.end());
         year = 2040;
     }
-    w->Rows().setRows(rows);
-    Clock::setFixed(QDateTime(QDate(year, 6, 15), QTime(10, 0)));
+    w->reminders().setRows(rows);
+    wallclock::setFixed(QDateTime(QDate(year, 6, 15), QTime(10, 0)));
     for (auto _ : state) w->scrollToToday();
-    state.counters["top_row"] = ordering::scrollTarget(w->Rows().rows(), Date());
-    Clock::reset();
+    state.counters["top_row"] = ordering::scrollTarget(w->reminders().rows(), Date());
+    wallclock::reset();
 }
 }  // namespace
 

@@ -61,17 +61,17 @@ ReminderListView::ReminderListView(ReminderList* rows, QWidget* parent)
     setDragDropOverwriteMode(false);
     // Only a mouse press on a row reports a click; the keyboard moves the selection silently.
     connect(this, &QAbstractItemView::pressed, this,
-            [this](const QModelIndex& index) { emit CellClick(index.row()); });
+            [this](const QModelIndex& index) { emit rowClicked(index.row()); });
     applyColumnWidths();
 }
 
-int ReminderListView::ListIndex() const {
+int ReminderListView::selectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ReminderListView::setListIndex(int row) {
-    if (row < 0 || row >= ListCount()) {
+void ReminderListView::setSelectedRow(int row) {
+    if (row < 0 || row >= count()) {
         clearSelection();
         selectionModel()->clearCurrentIndex();
         return;
@@ -79,7 +79,7 @@ void ReminderListView::setListIndex(int row) {
     selectRow(row);
 }
 
-int ReminderListView::ScrollPosition() const {
+int ReminderListView::scrollPosition() const {
     return verticalScrollBar()->value();
 }
 
@@ -91,13 +91,13 @@ void ReminderListView::setScrollPosition(int row) {
     verticalScrollBar()->setValue(row);
 }
 
-void ReminderListView::Refresh() {
+void ReminderListView::refresh() {
     viewport()->update();
 }
 
 void ReminderListView::centreColumns(const QList<int>& columns) {
     m_centred = columns;
-    Refresh();
+    refresh();
 }
 
 Qt::Alignment ReminderListView::columnAlignment(int column) const {
@@ -105,7 +105,7 @@ Qt::Alignment ReminderListView::columnAlignment(int column) const {
 }
 
 QColor ReminderListView::rowColour(int row) const {
-    if (row < 0 || row >= ListCount()) return {};
+    if (row < 0 || row >= count()) return {};
     return isYearlyEvent(m_rows->row(row)) ? kYearlyColour : kAppointmentColour;
 }
 

@@ -16,14 +16,14 @@ public:
     ReminderListView(ReminderList* rows, QWidget* parent = nullptr);
 
     ReminderList& list() { return *m_rows; }
-    int ListCount() const { return m_rows->ListCount(); }
+    int count() const { return m_rows->count(); }
     // The selected row, -1 when none.
-    int ListIndex() const;
-    void setListIndex(int row);
+    int selectedRow() const;
+    void setSelectedRow(int row);
     // The row shown at the top.
-    int ScrollPosition() const;
+    int scrollPosition() const;
     void setScrollPosition(int row);
-    void Refresh();
+    void refresh();
     void centreColumns(const QList<int>& columns);
     Qt::Alignment columnAlignment(int column) const;
     // The fill colour of a row (invalid below the last row).
@@ -31,7 +31,7 @@ public:
 
 signals:
     // A mouse press on a row (not keyboard navigation).
-    void CellClick(int row);
+    void rowClicked(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -44,17 +44,17 @@ Window1::Window1() {
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentWidth, kContentHeight);
     setCentralWidget(content);
-    CreateControls();
+    createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    LB1_Open();
-    Event_Open();
+    setUpList();
+    onOpen();
 }
 
 Window1::~Window1() {
     SharedWindow<Window1>::forget(this);
 }
 
-void Window1::CreateControls() {
+void Window1::createControls() {
     QWidget* c = centralWidget();
     int tab = 0;
     QWidget* previous = nullptr;
@@ -119,8 +119,8 @@ void Window1::CreateControls() {
     // "#" is one ASCII digit (what Val reads), "?" one letter.
     const char* twoDigits = "[0-9]{0,2}";
 
-    LB1 = new ReminderListView(&m_rows, c);
-    place(LB1, "LB1", 20, 35, 556, 162);
+    listView = new ReminderListView(&m_rows, c);
+    place(listView, "LB1", 20, 35, 556, 162);
     StaticText5 = label("StaticText5", 24, 11, 28, 20, "Yr", true);
     StaticText6 = label("StaticText6", 56, 11, 30, 20, "Mth", true);
     StaticText7 = label("StaticText7", 89, 11, 28, 20, "Day", true);
@@ -131,65 +131,65 @@ void Window1::CreateControls() {
     StaticText12 = label("StaticText12", 542, 11, 34, 20, "!", true);
     StaticText13 = label("StaticText13", 133, 231, 22, 20, "Yr:");
     StaticText14 = label("StaticText14", 18, 232, 104, 20, "New Reminder:", false, true);
-    RYr = field("RYr", 157, 230, 23, 22, twoDigits);
+    yearField = field("RYr", 157, 230, 23, 22, twoDigits);
     StaticText15 = label("StaticText15", 188, 231, 32, 20, "Mth:", true);
-    RMon = field("RMon", 225, 230, 23, 22, twoDigits);
+    monthField = field("RMon", 225, 230, 23, 22, twoDigits);
     StaticText16 = label("StaticText16", 257, 230, 32, 20, "Day:");
-    RDay = field("RDay", 290, 228, 23, 22, twoDigits);
+    dayField = field("RDay", 290, 228, 23, 22, twoDigits);
     StaticText17 = label("StaticText17", 322, 229, 25, 20, "Hr:");
-    RHr = field("RHr", 347, 229, 23, 22, twoDigits);
+    hourField = field("RHr", 347, 229, 23, 22, twoDigits);
     StaticText18 = label("StaticText18", 379, 229, 25, 20, "Min:");
-    RMin = field("RMin", 411, 229, 23, 22, twoDigits);
-    RAMPM = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
+    minuteField = field("RMin", 411, 229, 23, 22, twoDigits);
+    amPmField = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
     StaticText19 = label("StaticText19", 532, 231, 14, 20, "!:");
-    RPrompt = field("RPrompt", 544, 230, 34, 22, "[0-9]{0,3}");
+    promptField = field("RPrompt", 544, 230, 34, 22, "[0-9]{0,3}");
     StaticText20 = label("StaticText20", 20, 270, 39, 20, "What:");
-    RWhat = field("RWhat", 67, 269, 155, 22, nullptr);
+    whatField = field("RWhat", 67, 269, 155, 22, nullptr);
     StaticText21 = label("StaticText21", 241, 269, 40, 20, "Note:");
-    RNote = field("RNote", 286, 269, 155, 22, nullptr);
-    RAdd = button("RAdd", 20, 303, 147, 22, "Add Reminder");
-    RUpdate = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
-    RDelete = button("RDelete", 429, 303, 147, 22, "Delete Reminder");
-    MinimizeTimer = timer("MinimizeTimer", 100);
-    NewMinute = timer("NewMinute", 10000);
+    noteField = field("RNote", 286, 269, 155, 22, nullptr);
+    addButton = button("RAdd", 20, 303, 147, 22, "Add Reminder");
+    updateButton = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
+    deleteButton = button("RDelete", 429, 303, 147, 22, "Delete Reminder");
+    minimizeTimer = timer("MinimizeTimer", 100);
+    tickTimer = timer("NewMinute", 10000);
     StaticText1 = label("StaticText1", 158, 209, 24, 20, "YY", true);
     StaticText2 = label("StaticText2", 225, 209, 24, 20, "MM", true);
     StaticText3 = label("StaticText3", 289, 209, 24, 20, "DD", true);
     StaticText4 = label("StaticText4", 348, 209, 24, 20, "hh", true);
     StaticText22 = label("StaticText22", 411, 209, 24, 20, "mm", true);
     StaticText23 = label("StaticText23", 540, 209, 39, 20, "Alert", true);
-    SnoozeTimer = timer("SnoozeTimer", 300000);
-    EditField1 = area("EditField1", 621, 35);
-    EditField2 = area("EditField2", 621, 150);
+    snoozeTimer = timer("SnoozeTimer", 300000);
+    alertArea = area("EditField1", 621, 35);
+    reportArea = area("EditField2", 621, 150);
     StaticText24 = label("StaticText24", 444, 231, 51, 20, "AM/PM:");
     StaticText25 = label("StaticText25", 501, 210, 24, 20, "A/P", true);
     StaticText26 = label("StaticText26", 186, 11, 31, 20, "A/P", true);
-    AutoMin = new QCheckBox(QStringLiteral("Auto Minimize"), c);
-    AutoMin->setFont(boldFont());
-    place(AutoMin, "AutoMin", 453, 270, 123, 20);
-    MyCalendar = button("MyCalendar", 26, 208, 90, 20, "Calendar");
-    B1Day = button("B1Day", 20, 340, 147, 22, "Delay 1 Day");
-    B1Wk = button("B1Wk", 224, 340, 147, 22, "Delay 1 Week");
-    B1Mon = button("B1Mon", 429, 340, 147, 22, "Delay 1 Month");
+    autoMinimizeBox = new QCheckBox(QStringLiteral("Auto Minimize"), c);
+    autoMinimizeBox->setFont(boldFont());
+    place(autoMinimizeBox, "AutoMin", 453, 270, 123, 20);
+    calendarButton = button("MyCalendar", 26, 208, 90, 20, "Calendar");
+    delayDayButton = button("B1Day", 20, 340, 147, 22, "Delay 1 Day");
+    delayWeekButton = button("B1Wk", 224, 340, 147, 22, "Delay 1 Week");
+    delayMonthButton = button("B1Mon", 429, 340, 147, 22, "Delay 1 Month");
 
-    connect(LB1, &ReminderListView::CellClick, this, &Window1::LB1_CellClick);
-    connect(RAdd, &QPushButton::clicked, this, &Window1::RAdd_Action);
-    connect(RUpdate, &QPushButton::clicked, this, &Window1::RUpdate_Action);
-    connect(RDelete, &QPushButton::clicked, this, &Window1::RDelete_Action);
-    connect(MinimizeTimer, &Timer::Action, this, &Window1::MinimizeTimer_Action);
-    connect(NewMinute, &Timer::Action, this, &Window1::NewMinute_Action);
-    connect(SnoozeTimer, &Timer::Action, this, &Window1::SnoozeTimer_Action);
-    connect(AutoMin, &QCheckBox::clicked, this, &Window1::AutoMin_Action);
-    connect(MyCalendar, &QPushButton::clicked, this, &Window1::MyCalendar_Action);
-    connect(B1Day, &QPushButton::clicked, this, &Window1::B1Day_Action);
-    connect(B1Wk, &QPushButton::clicked, this, &Window1::B1Wk_Action);
-    connect(B1Mon, &QPushButton::clicked, this, &Window1::B1Mon_Action);
+    connect(listView, &ReminderListView::rowClicked, this, &Window1::showRow);
+    connect(addButton, &QPushButton::clicked, this, &Window1::addReminder);
+    connect(updateButton, &QPushButton::clicked, this, &Window1::updateReminder);
+    connect(deleteButton, &QPushButton::clicked, this, &Window1::deleteReminder);
+    connect(minimizeTimer, &Timer::action, this, &Window1::minimize);
+    connect(tickTimer, &Timer::action, this, &Window1::runEngine);
+    connect(snoozeTimer, &Timer::action, this, &Window1::showSnoozedAlert);
+    connect(autoMinimizeBox, &QCheckBox::clicked, this, &Window1::readAutoMinimizeBox);
+    connect(calendarButton, &QPushButton::clicked, this, &Window1::openCalendar);
+    connect(delayDayButton, &QPushButton::clicked, this, &Window1::delayOneDay);
+    connect(delayWeekButton, &QPushButton::clicked, this, &Window1::delayOneWeek);
+    connect(delayMonthButton, &QPushButton::clicked, this, &Window1::delayOneMonth);
 }
 
-int Window1::Top() const {
+int Window1::top() const {
     return geometry().y();
 }
-int Window1::Left() const {
+int Window1::left() const {
     return geometry().x();
 }
 
@@ -207,34 +207,34 @@ void Window1::setLeft(int left) {
     setGeometry(g);
 }
 
-void Window1::Minimize() {
+void Window1::minimize() {
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 QList<QLineEdit*> Window1::entryFields() const {
-    return {RYr, RMon, RDay, RHr, RMin, RAMPM, RWhat, RNote, RPrompt};
+    return {yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField};
 }
 
 void Window1::clearEntryFields() {
     for (QLineEdit* f : entryFields()) f->clear();
 }
 
-void Window1::LB1_Open() {
-    LB1->centreColumns({0, 1, 2, 3, 4, 5, 8});
+void Window1::setUpList() {
+    listView->centreColumns({0, 1, 2, 3, 4, 5, 8});
 }
 
-void Window1::LB1_CellClick(int row) {
-    if (row < 0 || row >= m_rows.ListCount()) return;
+void Window1::showRow(int row) {
+    if (row < 0 || row >= m_rows.count()) return;
     const QList<QLineEdit*> fields = entryFields();
-    for (int c = 0; c < fields.size(); ++c) fields[c]->setText(m_rows.Cell(row, c));
+    for (int c = 0; c < fields.size(); ++c) fields[c]->setText(m_rows.cell(row, c));
 }
 
-void Window1::Event_Restore() {
-    for (QLineEdit* f : {RYr, RMon, RDay, RHr, RMin, RWhat, RNote, RPrompt}) f->clear();
+void Window1::onRestore() {
+    for (QLineEdit* f : {yearField, monthField, dayField, hourField, minuteField, whatField, noteField, promptField}) f->clear();
     scrollToToday();
 }
 
-void Window1::Event_Close() {
+void Window1::onClose() {
     saveSettings();
     saveReminders();
     QCoreApplication::quit();
@@ -244,7 +244,7 @@ void Window1::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_closing) return;
     m_closing = true;
-    Event_Close();
+    onClose();
 }
 
 void Window1::changeEvent(QEvent* event) {
@@ -252,14 +252,10 @@ void Window1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
-        Event_Restore();
+        onRestore();
 }
 
-void Window1::MinimizeTimer_Action() {
-    window1Instance()->Minimize();
-}
-
-void Window1::AutoMin_Action() {
+void Window1::readAutoMinimizeBox() {
     SettingsModule::MyAutoMin =
-        AutoMin->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+        autoMinimizeBox->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
 }

@@ -21,8 +21,8 @@ public:
     ~Window1() override;
 
     // The list view and the rows it shows.
-    ReminderListView* LB1 = nullptr;
-    ReminderList& Rows() { return m_rows; }
+    ReminderListView* listView = nullptr;
+    ReminderList& reminders() { return m_rows; }
 
     QLabel *StaticText5 = nullptr, *StaticText6 = nullptr, *StaticText7 = nullptr,
            *StaticText8 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr,
@@ -34,62 +34,60 @@ public:
            *StaticText22 = nullptr, *StaticText23 = nullptr, *StaticText24 = nullptr,
            *StaticText25 = nullptr, *StaticText26 = nullptr;
     // The nine entry fields, cells 0 to 8 of a reminder.
-    QLineEdit *RYr = nullptr, *RMon = nullptr, *RDay = nullptr, *RHr = nullptr, *RMin = nullptr,
-              *RAMPM = nullptr, *RWhat = nullptr, *RNote = nullptr, *RPrompt = nullptr;
-    QPushButton *RAdd = nullptr, *RUpdate = nullptr, *RDelete = nullptr, *MyCalendar = nullptr,
-                *B1Day = nullptr, *B1Wk = nullptr, *B1Mon = nullptr;
-    Timer *MinimizeTimer = nullptr, *NewMinute = nullptr, *SnoozeTimer = nullptr;
+    QLineEdit *yearField = nullptr, *monthField = nullptr, *dayField = nullptr, *hourField = nullptr, *minuteField = nullptr,
+              *amPmField = nullptr, *whatField = nullptr, *noteField = nullptr, *promptField = nullptr;
+    QPushButton *addButton = nullptr, *updateButton = nullptr, *deleteButton = nullptr, *calendarButton = nullptr,
+                *delayDayButton = nullptr, *delayWeekButton = nullptr, *delayMonthButton = nullptr;
+    Timer *minimizeTimer = nullptr, *tickTimer = nullptr, *snoozeTimer = nullptr;
     // Off-screen text areas: the last announcement, and a report while it prints.
-    QTextEdit *EditField1 = nullptr, *EditField2 = nullptr;
-    QCheckBox* AutoMin = nullptr;
+    QTextEdit *alertArea = nullptr, *reportArea = nullptr;
+    QCheckBox* autoMinimizeBox = nullptr;
 
     // Window position of the content area, as the settings file keeps it.
-    int Top() const;
-    int Left() const;
+    int top() const;
+    int left() const;
     void setTop(int top);
     void setLeft(int left);
-    void Minimize();
 
     // The nine entry fields in cell order.
     QList<QLineEdit*> entryFields() const;
     void clearEntryFields();
 
     // List handlers.
-    void LB1_Open();
-    void LB1_CellClick(int row);
+    void setUpList();
+    void showRow(int row);
 
     // Commands.
-    void RAdd_Action();
-    void RUpdate_Action();
-    void RDelete_Action();
-    void B1Day_Action();
-    void B1Wk_Action();
-    void B1Mon_Action();
+    void addReminder();
+    void updateReminder();
+    void deleteReminder();
+    void delayOneDay();
+    void delayOneWeek();
+    void delayOneMonth();
 
     // Timers and the small handlers.
-    void MinimizeTimer_Action();
-    void NewMinute_Action();
-    void SnoozeTimer_Action();
-    void AutoMin_Action();
-    void MyCalendar_Action();
+    void minimize();
+    void showSnoozedAlert();
+    void readAutoMinimizeBox();
+    void openCalendar();
 
     // Window events.
-    void Event_Open();
-    void Event_Close();
-    void Event_Restore();
+    void onOpen();
+    void onClose();
+    void onRestore();
 
     // Ordering, scrolling and the engine.
     void sortRows();
     void scrollToToday();
     void titlePosition();
-    void MyNewMinute();
+    void runEngine();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateControls();
+    void createControls();
     void delayBy(int days);
 
     ReminderList m_rows;

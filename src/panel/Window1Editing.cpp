@@ -44,12 +44,12 @@ void clearInOrder(std::initializer_list<QLineEdit*> fields) {
 
 // The selected appointment's row, or -1 after telling why there is nothing to delay.
 int rowToDelay(Window1& w) {
-    const int row = w.LB1->ListIndex();
+    const int row = w.listView->selectedRow();
     if (row == -1) {
         ui().msgBox(QStringLiteral("First, select a reminder!"));
         return -1;
     }
-    if (w.Rows().Cell(row, kYear).isEmpty()) {
+    if (w.reminders().cell(row, kYear).isEmpty()) {
         ui().msgBox(QStringLiteral("You cannot delay a Birthday or Anniversary!"));
         return -1;
     }
@@ -57,37 +57,37 @@ int rowToDelay(Window1& w) {
 }
 
 void finishDelay(Window1& w) {
-    clearInOrder({w.RYr, w.RMon, w.RDay, w.RHr, w.RMin, w.RAMPM, w.RWhat, w.RNote, w.RPrompt});
+    clearInOrder({w.yearField, w.monthField, w.dayField, w.hourField, w.minuteField, w.amPmField, w.whatField, w.noteField, w.promptField});
     w.sortRows();
     w.titlePosition();
-    w.LB1->setListIndex(-1);
+    w.listView->setSelectedRow(-1);
     w.scrollToToday();
-    w.LB1->Refresh();
-    w.RYr->setFocus();
+    w.listView->refresh();
+    w.yearField->setFocus();
     saveReminders();
 }
 
 }  // namespace
 
-void Window1::RAdd_Action() {
+void Window1::addReminder() {
     const EditOutcome out = checkReminder(readEntryFields(*this), EditMode::Add);
     if (!applyChecks(*this, out)) return;
     Reminder blank;
     blank[kYear] = QStringLiteral(" ");
-    const int at = m_rows.AddRow(blank);
+    const int at = m_rows.appendRow(blank);
     writeRow(m_rows, at, out.row);
-    clearInOrder({RYr, RMon, RDay, RHr, RMin, RAMPM, RWhat, RNote, RPrompt});
-    LB1->setListIndex(-1);
+    clearInOrder({yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField});
+    listView->setSelectedRow(-1);
     sortRows();
     titlePosition();
     scrollToToday();
-    LB1->Refresh();
-    RYr->setFocus();
+    listView->refresh();
+    yearField->setFocus();
     saveReminders();
 }
 
-void Window1::RUpdate_Action() {
-    const int row = LB1->ListIndex();
+void Window1::updateReminder() {
+    const int row = listView->selectedRow();
     if (row == -1) {
         ui().msgBox(QStringLiteral("First, click on a row to update."));
         return;
@@ -95,56 +95,56 @@ void Window1::RUpdate_Action() {
     const EditOutcome out = checkReminder(readEntryFields(*this), EditMode::Update);
     if (!applyChecks(*this, out)) return;
     writeRow(m_rows, row, out.row);
-    clearInOrder({RYr, RMon, RDay, RHr, RMin, RAMPM, RWhat, RNote, RPrompt});
-    LB1->setListIndex(-1);
+    clearInOrder({yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField});
+    listView->setSelectedRow(-1);
     sortRows();
     scrollToToday();
-    LB1->Refresh();
+    listView->refresh();
     saveReminders();
 }
 
-void Window1::RDelete_Action() {
-    const int row = LB1->ListIndex();
+void Window1::deleteReminder() {
+    const int row = listView->selectedRow();
     if (row == -1) {
         ui().msgBox(QStringLiteral("First, select a reminder!"));
         return;
     }
-    m_rows.RemoveRow(row);
-    clearInOrder({RYr, RMon, RDay, RHr, RAMPM, RMin, RPrompt, RWhat, RNote});
+    m_rows.removeAt(row);
+    clearInOrder({yearField, monthField, dayField, hourField, amPmField, minuteField, promptField, whatField, noteField});
     titlePosition();
-    LB1->setListIndex(-1);
+    listView->setSelectedRow(-1);
     scrollToToday();
-    LB1->Refresh();
+    listView->refresh();
     saveReminders();
 }
 
-void Window1::B1Day_Action() {
+void Window1::delayOneDay() {
     delayBy(1);
 }
 
-void Window1::B1Wk_Action() {
+void Window1::delayOneWeek() {
     delayBy(7);
 }
 
 void Window1::delayBy(int days) {
     const int row = rowToDelay(*this);
     if (row < 0) return;
-    const DelayedDate moved = delayByDays(RYr->text(), RMon->text(), RDay->text(), days);
+    const DelayedDate moved = delayByDays(yearField->text(), monthField->text(), dayField->text(), days);
     m_rows.setCell(row, kYear, moved.year);
     m_rows.setCell(row, kMonth, moved.month);
     m_rows.setCell(row, kDay, moved.day);
     finishDelay(*this);
 }
 
-void Window1::B1Mon_Action() {
+void Window1::delayOneMonth() {
     const int row = rowToDelay(*this);
     if (row < 0) return;
-    const MonthDelay moved = delayByMonth(RYr->text(), RMon->text(), RDay->text());
-    RMon->setText(moved.date.month);
-    RDay->setText(moved.date.day);
-    RYr->setText(moved.date.year);
-    m_rows.setCell(row, kYear, RYr->text());
-    m_rows.setCell(row, kMonth, RMon->text());
-    m_rows.setCell(row, kDay, RDay->text());
+    const MonthDelay moved = delayByMonth(yearField->text(), monthField->text(), dayField->text());
+    monthField->setText(moved.date.month);
+    dayField->setText(moved.date.day);
+    yearField->setText(moved.date.year);
+    m_rows.setCell(row, kYear, yearField->text());
+    m_rows.setCell(row, kMonth, monthField->text());
+    m_rows.setCell(row, kDay, dayField->text());
     finishDelay(*this);
 }

@@ -12,7 +12,7 @@
 #include "windows/Calendar.h"
 #include "windows/Help.h"
 
-void Window1::Event_Open() {
+void Window1::onOpen() {
     using namespace SettingsModule;
     setTop(W1PosTop);
     setLeft(W1PosLeft);
@@ -20,51 +20,47 @@ void Window1::Event_Open() {
     titlePosition();
     sortRows();
     scrollToToday();
-    MyNewMinute();
+    runEngine();
     // After the first tick, so the engine runs even when that tick announced something.
-    NewMinute->setMode(2);
-    if (text::Equal(MyAutoMin, QStringLiteral("True"))) {
-        AutoMin->setChecked(true);
-        MinimizeTimer->setMode(1);
+    tickTimer->setMode(2);
+    if (text::equal(MyAutoMin, QStringLiteral("True"))) {
+        autoMinimizeBox->setChecked(true);
+        minimizeTimer->setMode(1);
     }
-    if (text::Equal(FirstLaunch, QStringLiteral("True"))) {
+    if (text::equal(FirstLaunch, QStringLiteral("True"))) {
         FirstLaunch = QStringLiteral("False");
         helpInstance()->show();
     }
 }
 
-void Window1::MyNewMinute() {
+void Window1::runEngine() {
     using ReminderModule::alertText;
     const EngineTick tick = engineTick(m_rows, Date());
     if (!tick.hadRows) return;
     alertText.clear();
-    if (tick.flagsChanged) LB1->Refresh();
+    if (tick.flagsChanged) listView->refresh();
     if (!tick.schedule.isEmpty()) {
         alertText = tick.schedule;
-        EditField1->setPlainText(alertText);
+        alertArea->setPlainText(alertText);
         showAlert();
-        NewMinute->setMode(0);
+        tickTimer->setMode(0);
         return;
     }
     // Every due appointment is shown in turn; the last one stays on the overlay.
     for (const QString& alert : tick.alerts) {
         alertText = alert;
-        EditField1->setPlainText(alertText);
+        alertArea->setPlainText(alertText);
         showAlert();
-        NewMinute->setMode(0);
+        tickTimer->setMode(0);
     }
 }
 
-void Window1::NewMinute_Action() {
-    MyNewMinute();
-}
-
-void Window1::SnoozeTimer_Action() {
-    EditField1->setPlainText(ReminderModule::snoozeText);
-    ReminderModule::alertText = EditField1->toPlainText();
+void Window1::showSnoozedAlert() {
+    alertArea->setPlainText(ReminderModule::snoozeText);
+    ReminderModule::alertText = alertArea->toPlainText();
     showAlert();
 }
 
-void Window1::MyCalendar_Action() {
+void Window1::openCalendar() {
     calendarInstance()->show();
 }

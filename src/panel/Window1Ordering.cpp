@@ -10,16 +10,16 @@
 void Window1::sortRows() {
     const std::vector<int> order = ordering::sortedOrder(m_rows.rows(), Date());
     if (!order.empty()) m_rows.reorder(order);
-    LB1->Refresh();
+    listView->refresh();
 }
 
 void Window1::scrollToToday() {
     const int row = ordering::scrollTarget(m_rows.rows(), Date());
-    if (row >= 0) LB1->setScrollPosition(row);
-    LB1->Refresh();
+    if (row >= 0) listView->setScrollPosition(row);
+    listView->refresh();
 }
 
 // The "!" heading follows the Prompt column, which moves left once the scroll bar shows.
 void Window1::titlePosition() {
-    StaticText12->move(m_rows.ListCount() < 11 ? 542 : 524, StaticText12->y());
+    StaticText12->move(m_rows.count() < 11 ? 542 : 524, StaticText12->y());
 }

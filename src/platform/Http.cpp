@@ -19,7 +19,7 @@ HttpSocket::~HttpSocket() {
     abort();
 }
 
-void HttpSocket::Get(const QString& url) {
+void HttpSocket::get(const QString& url) {
     abort();
     QNetworkReply* reply = manager().get(QNetworkRequest(QUrl(url)));
     m_reply = reply;
@@ -42,11 +42,11 @@ void HttpSocket::finished() {
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A transport failure (numbers below 100) counts even when a status line had arrived.
-    const QNetworkReply::NetworkError error = reply->error();
-    if (!status.isValid() || (error != QNetworkReply::NoError && error < 100)) {
-        emit Error(static_cast<int>(error));
+    const QNetworkReply::NetworkError failure = reply->error();
+    if (!status.isValid() || (failure != QNetworkReply::NoError && failure < 100)) {
+        emit error(static_cast<int>(failure));
         return;
     }
-    emit PageReceived(reply->url().toString(), status.toInt(), reply->rawHeaderPairs(),
+    emit pageReceived(reply->url().toString(), status.toInt(), reply->rawHeaderPairs(),
                       QString::fromUtf8(reply->readAll()));
 }

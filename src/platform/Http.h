@@ -9,7 +9,7 @@
 class QNetworkReply;
 
 // An asynchronous HTTP GET. A reply from the server, whatever its status, arrives as
-// PageReceived; a request that gets no reply (refused, unreachable, ...) ends in Error with
+// pageReceived; a request that gets no reply (refused, unreachable, ...) ends in Error with
 // the network error's number. Aborting raises neither.
 class HttpSocket : public QObject {
     Q_OBJECT
@@ -20,13 +20,13 @@ public:
     ~HttpSocket() override;
 
     // Starts the request and returns at once; a request still running is dropped.
-    void Get(const QString& url);
+    void get(const QString& url);
     void abort();
 
 signals:
-    void PageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
+    void pageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
                       const QString& content);
-    void Error(int code);
+    void error(int code);
 
 private:
     void finished();

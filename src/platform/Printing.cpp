@@ -49,8 +49,8 @@ StyledTextPrinter::StyledTextPrinter(const QTextDocument& document, QPainter& pa
 
 StyledTextPrinter::~StyledTextPrinter() = default;
 
-void StyledTextPrinter::DrawBlock(qreal x, qreal y, qreal height) {
-    if (Eof()) return;
+void StyledTextPrinter::drawBlock(qreal x, qreal y, qreal height) {
+    if (atEnd()) return;
     const qreal top = m_lines[m_next].top;
     const qreal limit = top + height * m_deviceUnitsPerPoint;
     const qsizetype first = m_next;
@@ -83,9 +83,9 @@ bool printTextArea(const QTextEdit& area, qreal blockHeight) {
         return false;
     }
     StyledTextPrinter body(*area.document(), painter, 492);
-    while (!body.Eof()) {
-        body.DrawBlock(36, 36, blockHeight);
-        if (!body.Eof()) printer->newPage();
+    while (!body.atEnd()) {
+        body.drawBlock(36, 36, blockHeight);
+        if (!body.atEnd()) printer->newPage();
     }
     painter.end();
     return true;

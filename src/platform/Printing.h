@@ -20,7 +20,7 @@ bool beginPointPainting(QPainter& painter, QPrinter& printer);
 //
 // The painter must paint in points (see beginPointPainting). Use:
 //     StyledTextPrinter body(document, painter, 492);
-//     while (!body.Eof()) { body.DrawBlock(36, 36, 600); if (!body.Eof()) printer.newPage(); }
+//     while (!body.atEnd()) { body.drawBlock(36, 36, 600); if (!body.atEnd()) printer.newPage(); }
 class StyledTextPrinter {
 public:
     StyledTextPrinter(const QTextDocument& document, QPainter& painter, qreal widthPoints);
@@ -31,9 +31,9 @@ public:
     // Draws as many of the remaining lines as fit into a block of that height (in points) whose
     // top left corner is at (x, y). A line taller than the block is drawn alone, clipped, so the
     // printout always moves on.
-    void DrawBlock(qreal x, qreal y, qreal height);
+    void drawBlock(qreal x, qreal y, qreal height);
     // True once every line has been drawn. (Named so because EOF is a C library macro.)
-    bool Eof() const { return m_next >= m_lines.size(); }
+    bool atEnd() const { return m_next >= m_lines.size(); }
 
 private:
     struct Line {

@@ -27,7 +27,7 @@ App::~App() {
     if (g_app == this) g_app = nullptr;
 }
 
-void App::Event_Open() {
+void App::onOpen() {
     using namespace ReminderModule;
     loadSettings();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -35,7 +35,7 @@ void App::Event_Open() {
     screenWidth = available.width();
     screenHeight = available.height();
     overlayScale = computeOverlayScale(screenWidth);
-    CreateWindow();
+    createOverlay();
     if (alertOverlay) alertOverlay->hide();
     statusItem = new MyStatusItem;
     statusTitle = QStringLiteral("\u25BC");
@@ -49,25 +49,25 @@ void App::Event_Open() {
     }
 }
 
-bool App::_CheckforUpdateCheckNow_Action() {
+bool App::checkForUpdates() {
     selfTestInstance()->show();
     selfTestInstance()->raise();
     return true;
 }
 
-bool App::_HelpShow_Action() {
+bool App::showHelp() {
     helpInstance()->show();
     helpInstance()->raise();
     return true;
 }
 
-bool App::_HelpAbout_Action() {
+bool App::showAbout() {
     aboutBoxInstance()->show();
     aboutBoxInstance()->raise();
     return true;
 }
 
-bool App::_FilePrintHelp_Action() { return printHelp(); }
+bool App::printHelpText() { return printHelp(); }
 
 void App::addMenuHandler(const QString& itemName, std::function<bool()> handler) {
     m_handlers.insert(itemName, std::move(handler));
@@ -78,8 +78,8 @@ bool App::handleMenu(const QString& itemName) {
     return it != m_handlers.cend() && (*it)();
 }
 
-int App::MajorVersion() { return TICKORA_VERSION_MAJOR; }
-int App::MinorVersion() { return TICKORA_VERSION_MINOR; }
-int App::BugVersion() { return TICKORA_VERSION_PATCH; }
-QString App::ShortVersion() { return QStringLiteral(TICKORA_VERSION); }
-QString App::LongVersion() { return QStringLiteral(TICKORA_VERSION " Linux"); }
+int App::majorVersion() { return TICKORA_VERSION_MAJOR; }
+int App::minorVersion() { return TICKORA_VERSION_MINOR; }
+int App::bugVersion() { return TICKORA_VERSION_PATCH; }
+QString App::shortVersion() { return QStringLiteral(TICKORA_VERSION); }
+QString App::longVersion() { return QStringLiteral(TICKORA_VERSION " Linux"); }

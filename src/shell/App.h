@@ -14,13 +14,13 @@ public:
     App();
     ~App() override;
 
-    void Event_Open();
-    bool _CheckforUpdateCheckNow_Action();
-    bool _HelpShow_Action();
-    bool _HelpAbout_Action();
-    bool _FilePrintHelp_Action();
+    void onOpen();
+    bool checkForUpdates();
+    bool showHelp();
+    bool showAbout();
+    bool printHelpText();
     // Makes the announcement overlay over the main screen's available area.
-    void CreateWindow();
+    void createOverlay();
 
     MenuBar1* MenuBar() const { return m_menuBar; }
     void setMenuBar(MenuBar1* bar) { m_menuBar = bar; }
@@ -28,11 +28,11 @@ public:
     // Runs the handler bound to the name; false when none is.
     bool handleMenu(const QString& itemName);
 
-    static int MajorVersion();
-    static int MinorVersion();
-    static int BugVersion();
-    static QString ShortVersion();
-    static QString LongVersion();
+    static int majorVersion();
+    static int minorVersion();
+    static int bugVersion();
+    static QString shortVersion();
+    static QString longVersion();
 
 private:
     MenuBar1* m_menuBar = nullptr;

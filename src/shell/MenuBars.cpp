@@ -39,11 +39,11 @@ void MenuBar::addMenuHandler(const QString& itemName, Handler handler) {
 }
 
 QAction* MenuBar::item(const QString& name) const {
-    if (QMenu* menu = Child(name)) return menu->menuAction();
+    if (QMenu* menu = topMenu(name)) return menu->menuAction();
     return findChild<QAction*>(name);
 }
 
-QMenu* MenuBar::Child(const QString& name) const { return findChild<QMenu*>(name); }
+QMenu* MenuBar::topMenu(const QString& name) const { return findChild<QMenu*>(name); }
 
 bool MenuBar::dispatch(const QString& itemName) {
     const auto own = m_handlers.constFind(itemName);
@@ -63,7 +63,7 @@ QMenu* MenuBar::addTopMenu(const QString& name, const QString& text, Kind kind) 
 
 QAction* MenuBar::addItem(const QString& menu, const QString& name, const QString& text,
                           const QString& shortcut, Kind kind) {
-    QAction* action = Child(menu)->addAction(text);
+    QAction* action = topMenu(menu)->addAction(text);
     action->setObjectName(name);
     if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
     if (kind == Kind::Application) action->setMenuRole(QAction::AboutRole);
@@ -82,7 +82,7 @@ QAction* MenuBar::addItem(const QString& menu, const QString& name, const QStrin
 }
 
 void MenuBar::addSeparatorItem(const QString& menu, const QString& name) {
-    Child(menu)->addSeparator()->setObjectName(name);
+    topMenu(menu)->addSeparator()->setObjectName(name);
 }
 
 void MenuBar::buildEditMenu(const QString& firstSeparator, const QString& secondSeparator) {

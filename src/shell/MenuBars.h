@@ -16,7 +16,7 @@ public:
     // The item (or top menu's action) of that name, or nothing.
     QAction* item(const QString& name) const;
     // The top menu of that name, or nothing.
-    QMenu* Child(const QString& name) const;
+    QMenu* topMenu(const QString& name) const;
     // Runs the handler bound to the item's name; false when none is.
     bool dispatch(const QString& itemName);
 

@@ -94,7 +94,7 @@ bool MyOverlayWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void MyOverlayWindow::drawwindow() {
+void MyOverlayWindow::redraw() {
     repaint();
 }
 
@@ -126,13 +126,13 @@ void showAlert() {
     using namespace ReminderModule;
     if (alertOverlay) {
         alertOverlay->show();
-        alertOverlay->drawwindow();
+        alertOverlay->redraw();
     }
-    const QString sound = Laser();
+    const QString sound = alertSoundPath();
     if (!sound.isEmpty()) ui().playSound(sound);
 }
 
-QString Laser() {
+QString alertSoundPath() {
     // Looked up once: a sound missing at the first announcement stays missing for the run.
     static const QString path = [] {
         const QString dir = folders::resources();
@@ -147,7 +147,7 @@ QString Laser() {
     return path;
 }
 
-void App::CreateWindow() {
+void App::createOverlay() {
     using namespace ReminderModule;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screenWidth <= 0 || screenHeight <= 0) {

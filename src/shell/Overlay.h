@@ -14,7 +14,7 @@ class MyOverlayWindow : public QWidget {
 public:
     MyOverlayWindow();
     // Repaints with what alertText holds now.
-    void drawwindow();
+    void redraw();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,4 +31,4 @@ overlay::Layout paintOverlay(QPainter& painter, int W, int H);
 // Shows the overlay, repaints it and plays the alert sound.
 void showAlert();
 // The alert sound's file, looked up once per run; empty when there is none.
-QString Laser();
+QString alertSoundPath();

@@ -12,16 +12,16 @@ void loadReminders() {
     if (!bytes) return;
     std::vector<Reminder> rows;
     appendReminders(*bytes, rows);
-    window1Instance()->Rows().appendRows(std::move(rows));
+    window1Instance()->reminders().appendRows(std::move(rows));
 }
 
 void saveReminders() {
     textfile::writeLines(folders::preferencesChild(QString::fromLatin1(kReminderFileName)),
-                         formatReminders(window1Instance()->Rows().rows()));
+                         formatReminders(window1Instance()->reminders().rows()));
 }
 
 void saveSettings() {
     Window1* w = window1Instance();
-    w->AutoMin_Action();  // the setting follows the box
-    writeSettings(w->Top(), w->Left(), SettingsModule::MyAutoMin, SettingsModule::FirstLaunch);
+    w->readAutoMinimizeBox();  // the setting follows the box
+    writeSettings(w->top(), w->left(), SettingsModule::MyAutoMin, SettingsModule::FirstLaunch);
 }

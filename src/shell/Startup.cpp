@@ -74,17 +74,17 @@ App* createAppObject() {
 
 void addAppMenuHandlers(App* app) {
     app->addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
-                        [app] { return app->_CheckforUpdateCheckNow_Action(); });
-    app->addMenuHandler(QStringLiteral("HelpShow"), [app] { return app->_HelpShow_Action(); });
-    app->addMenuHandler(QStringLiteral("HelpAbout"), [app] { return app->_HelpAbout_Action(); });
+                        [app] { return app->checkForUpdates(); });
+    app->addMenuHandler(QStringLiteral("HelpShow"), [app] { return app->showHelp(); });
+    app->addMenuHandler(QStringLiteral("HelpAbout"), [app] { return app->showAbout(); });
     app->addMenuHandler(QStringLiteral("FilePrintHelp"),
-                        [app] { return app->_FilePrintHelp_Action(); });
+                        [app] { return app->printHelpText(); });
 }
 
 void openDefaultWindow() { window1Instance(); }
 
 void scheduleStartup(App* app) {
-    QTimer::singleShot(0, app, [app] { app->Event_Open(); });
+    QTimer::singleShot(0, app, [app] { app->onOpen(); });
     QTimer::singleShot(0, app, [] { openDefaultWindow(); });
 }
 

@@ -54,26 +54,26 @@ void showControlPanel() {
 
 void printDetails() {
     Window1* panel = window1Instance();
-    if (panel->EditField1->toPlainText().isEmpty()) {
+    if (panel->alertArea->toPlainText().isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));
         return;
     }
-    printTextArea(*panel->EditField1, kDetailsBlockHeight);
+    printTextArea(*panel->alertArea, kDetailsBlockHeight);
 }
 
 void snooze() {
     Window1* panel = window1Instance();
     if (!ReminderModule::alertText.isEmpty()) {
         ReminderModule::snoozeText = ReminderModule::alertText;
-        panel->SnoozeTimer->setMode(1);
+        panel->snoozeTimer->setMode(1);
     } else {
         ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
     }
-    panel->NewMinute->setMode(2);
+    panel->tickTimer->setMode(2);
 }
 
 void quit() {
-    if (ReminderModule::statusItem) ReminderModule::statusItem->Close();
+    if (ReminderModule::statusItem) ReminderModule::statusItem->removeFromTray();
     // Its close saves the settings and the reminders and ends the program.
     window1Instance()->close();
 }
@@ -88,7 +88,7 @@ MyStatusItem::~MyStatusItem() {
     m_tray->hide();
 }
 
-void MyStatusItem::CreateMenu() {
+void MyStatusItem::putInTray() {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         std::fprintf(stderr,
                      "tickora: the desktop shows no system tray; the \u25BC menu will appear "
@@ -109,32 +109,32 @@ void MyStatusItem::setMenu(QMenu* menu) {
     m_menu.reset(menu);
 }
 
-void MyStatusItem::Close() {
+void MyStatusItem::removeFromTray() {
     m_inTray = false;
     m_tray->hide();
 }
 
-void MyStatusItem::Event_Action() {
+void MyStatusItem::onClick() {
     debugLog(QStringLiteral("Statusitem.Action"));
 }
 
-void MyStatusItem::Event_DoubleAction() {
+void MyStatusItem::onDoubleClick() {
     debugLog(QStringLiteral("Statusitem.DoubleAction"));
 }
 
 void MyStatusItem::activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:
-            Event_DoubleAction();
+            onDoubleClick();
             return;
         case QSystemTrayIcon::Trigger:
-            Event_Action();
+            onClick();
             // The tray itself opens the menu only on a right click.
             if (m_menu && !m_menu->isVisible()) m_menu->popup(QCursor::pos());
             return;
         case QSystemTrayIcon::Context:
         case QSystemTrayIcon::MiddleClick:
-            Event_Action();
+            onClick();
             return;
         case QSystemTrayIcon::Unknown:
             return;
@@ -144,7 +144,7 @@ void MyStatusItem::activated(QSystemTrayIcon::ActivationReason reason) {
 void buildStatusMenu() {
     using ReminderModule::statusItem;
     if (!statusItem) return;
-    statusItem->CreateMenu();
+    statusItem->putInTray();
     statusItem->setTitle(ReminderModule::statusTitle);
 
     static const char* const titles[] = {"Thanks for the Reminder",
@@ -182,7 +182,7 @@ void statusMenuItemAction(int tag) {
     switch (tag) {
         case 1:
             hideOverlay();
-            window1Instance()->NewMinute->setMode(2);
+            window1Instance()->tickTimer->setMode(2);
             break;
         case 2:
             hideOverlay();

@@ -17,8 +17,8 @@ public:
 
     // Puts the item into the tray. When the desktop has no tray, says so once on standard error;
     // the icon then appears as soon as a tray does.
-    void CreateMenu();
-    QString Title() const { return m_title; }
+    void putInTray();
+    QString title() const { return m_title; }
     // The icon shows the title "▼" as a drawn triangle.
     void setTitle(const QString& title);
     QMenu* menu() const { return m_menu.get(); }
@@ -26,10 +26,10 @@ public:
     void setMenu(QMenu* menu);
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     // Takes the item out of the tray.
-    void Close();
+    void removeFromTray();
 
-    void Event_Action();
-    void Event_DoubleAction();
+    void onClick();
+    void onDoubleClick();
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);

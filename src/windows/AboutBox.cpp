@@ -88,7 +88,7 @@ void AboutBox::closeEvent(QCloseEvent* event) {
 }
 
 void AboutBox::StaticText4_Open(QLabel* label) {
-    label->setText(App::LongVersion());
+    label->setText(App::longVersion());
     // A longer version text grows the label to the right instead of being cut off.
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }

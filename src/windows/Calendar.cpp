@@ -33,7 +33,7 @@ Date& calendarDate() {
 }
 
 void normalise(Date& date) {
-    date.setTotalSeconds(date.TotalSeconds());
+    date.setTotalSeconds(date.totalSeconds());
 }
 }  // namespace
 
@@ -48,14 +48,14 @@ Calendar::Calendar() {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Calendar"));
     setFixedSize(226, 237);
-    CreateControls();
+    createControls();
 }
 
 Calendar::~Calendar() {
     SharedWindow<Calendar>::forget(this);
 }
 
-void Calendar::CreateControls() {
+void Calendar::createControls() {
     PopupMonth = new QComboBox(this);
     PopupMonth->setObjectName(QStringLiteral("PopupMonth"));
     PopupMonth->setGeometry(21, 14, 90, 16);
@@ -127,33 +127,33 @@ void Calendar::show() {
         activateWindow();
         return;
     }
-    Event_Open();
+    onOpen();
 }
 
-void Calendar::Event_Open() {
+void Calendar::onOpen() {
     setGeometry(SettingsModule::W1PosLeft + 20, SettingsModule::W1PosTop + 20, width(), height());
     d = Date();
     {
         const QSignalBlocker blocker(PopupYear);
         PopupYear->clear();
         for (int year = calendar::kFirstYear; year <= calendar::kLastYear; ++year) {
-            PopupYear->addItem(text::Str(year));
+            PopupYear->addItem(text::str(year));
         }
         // Adding the first row chooses it; the month shown decides the row instead.
         PopupYear->setCurrentIndex(-1);
     }
-    GetDate(d);
+    pickDate(d);
 }
 
-double Calendar::GetDate(const Date& date) {
+double Calendar::pickDate(const Date& date) {
     ReminderModule::calendarDate = date;
     calendarDate().setDay(1);
     update();
-    ShowModal();
-    return calendarDate().TotalSeconds();
+    showModal();
+    return calendarDate().totalSeconds();
 }
 
-void Calendar::ShowModal() {
+void Calendar::showModal() {
     // Closed while it was being laid out (the program is ending): nothing to show.
     if (SharedWindow<Calendar>::existing() != this) return;
     QPointer<Calendar> self(this);
@@ -183,15 +183,15 @@ void Calendar::update() {
     {
         const QSignalBlocker monthBlocker(PopupMonth);
         const QSignalBlocker yearBlocker(PopupYear);
-        PopupMonth->setCurrentIndex(shown.Month() - 1);
+        PopupMonth->setCurrentIndex(shown.month() - 1);
         // A year outside the list chooses no row.
-        PopupYear->setCurrentIndex(shown.Year() - calendar::kFirstYear);
+        PopupYear->setCurrentIndex(shown.year() - calendar::kFirstYear);
     }
     const auto cells =
-        calendar::dayCells(shown.DayOfWeek(), calendar::monthLength(shown.Month(), shown.Year()));
+        calendar::dayCells(shown.dayOfWeek(), calendar::monthLength(shown.month(), shown.year()));
     for (int i = 0; i < calendar::kCellCount; ++i) {
         if (cells[i] > 0) {
-            m_cells[i]->setText(text::Str(cells[i]));
+            m_cells[i]->setText(text::str(cells[i]));
             m_cells[i]->setVisible(true);
         } else {
             m_cells[i]->setVisible(false);
@@ -208,14 +208,14 @@ void Calendar::PopupMonth_Change() {
 
 void Calendar::PopupYear_Change() {
     Date& shown = calendarDate();
-    shown.setYear(text::IntVal(PopupYear->currentText()));
+    shown.setYear(text::intVal(PopupYear->currentText()));
     normalise(shown);
     update();
 }
 
 void Calendar::PushButton1_Action() {
     const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
-                                 text::IntVal(PopupYear->currentText())};
+                                 text::intVal(PopupYear->currentText())};
     const calendar::MonthYear to = calendar::nextMonth(at);
     if (to == at) return;
     if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() + 1);
@@ -224,7 +224,7 @@ void Calendar::PushButton1_Action() {
 
 void Calendar::PushButton2_Action() {
     const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
-                                 text::IntVal(PopupYear->currentText())};
+                                 text::intVal(PopupYear->currentText())};
     const calendar::MonthYear to = calendar::previousMonth(at);
     if (to == at) return;
     if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() - 1);
@@ -241,17 +241,17 @@ void Calendar::PushButton3_Action() {
 
 void Calendar::BevelButton1_Action(QToolButton* cell) {
     Date& picked = calendarDate();
-    picked.setDay(text::IntVal(cell->text()));
+    picked.setDay(text::intVal(cell->text()));
     normalise(picked);
 
     Window1* panel = window1Instance();
-    panel->RYr->setText(text::Str(picked.Year() - 2000));
-    panel->RMon->setText(text::Str(picked.Month()));
-    panel->RDay->setText(text::Str(picked.Day()));
+    panel->yearField->setText(text::str(picked.year() - 2000));
+    panel->monthField->setText(text::str(picked.month()));
+    panel->dayField->setText(text::str(picked.day()));
     for (QLineEdit* field :
-         {panel->RHr, panel->RMin, panel->RAMPM, panel->RPrompt, panel->RWhat, panel->RNote})
+         {panel->hourField, panel->minuteField, panel->amPmField, panel->promptField, panel->whatField, panel->noteField})
         field->setText(QString());
-    panel->RHr->setFocus();
+    panel->hourField->setFocus();
 
     if (Calendar* open = SharedWindow<Calendar>::existing()) open->close();
 }

@@ -33,8 +33,8 @@ public:
     void show();
     bool isOpen() const { return m_loop != nullptr; }
 
-    void Event_Open();
-    double GetDate(const Date& date);
+    void onOpen();
+    double pickDate(const Date& date);
     void update();
 
     void PopupMonth_Change();
@@ -48,8 +48,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
-    void ShowModal();
+    void createControls();
+    void showModal();
 
     Date d;
     QList<QToolButton*> m_cells;

@@ -50,7 +50,7 @@ Help::Help() {
     TextArea1->setPlainText(helpText());
 
     bar->addMenuHandler(QStringLiteral("FilePrintHelp"),
-                        [this] { return _FilePrintHelp_Action(); });
+                        [this] { return printHelpText(); });
     show();
 }
 
@@ -105,7 +105,7 @@ QAction* Help::EditSeparator2() const {
     return menuItem("EditSeparator2");
 }
 
-bool Help::_FilePrintHelp_Action() {
+bool Help::printHelpText() {
     return printHelp();
 }
 
@@ -118,7 +118,7 @@ void drawFooter(QPainter& painter, int page, const QString& moment) {
     arial.setBold(false);
     painter.setFont(arial);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(40, 720), QStringLiteral("page ") + text::Str(page));
+    painter.drawText(QPointF(40, 720), QStringLiteral("page ") + text::str(page));
     painter.drawText(QPointF(100, 720), moment);
 }
 
@@ -139,9 +139,9 @@ void printHelpPages(QPrinter& printer, const QString& moment) {
 
     StyledTextPrinter pages(body, painter, 492);
     int page = 1;
-    while (!pages.Eof()) {
-        pages.DrawBlock(36, 36, 672);
-        if (!pages.Eof()) {
+    while (!pages.atEnd()) {
+        pages.drawBlock(36, 36, 672);
+        if (!pages.atEnd()) {
             drawFooter(painter, page, moment);
             ++page;
             printer.newPage();
@@ -154,7 +154,7 @@ void printHelpPages(QPrinter& printer, const QString& moment) {
 
 bool printHelp() {
     const Date now;
-    const QString moment = now.ShortTime() + QStringLiteral(", ") + now.ShortDate();
+    const QString moment = now.shortTime() + QStringLiteral(", ") + now.shortDate();
     if (std::unique_ptr<QPrinter> printer = ui().openPrinterDialog())
         printHelpPages(*printer, moment);
     if (Help* open = SharedWindow<Help>::existing()) open->close();

@@ -12,7 +12,7 @@ public:
     Help();
     ~Help() override;
     QTextEdit* TextArea1 = nullptr;
-    bool _FilePrintHelp_Action();
+    bool printHelpText();
 
     // The items of the window's menu bar.
     QAction* FileMenu() const;

@@ -12,24 +12,24 @@ namespace {
 // Reports are drawn in blocks of the assumed 648-point page less the margins.
 constexpr qreal kReportBlockHeight = 600;
 
-// Leaves the report in alertText, and in EditField2 when the list has rows.
+// Leaves the report in alertText, and in reportArea when the list has rows.
 template <typename Build>
 void buildInto(Window1& panel, Build build) {
     const Date now;
-    panel.EditField2->clear();
-    ReminderModule::alertText = build(panel.Rows().rows(), now);
-    if (panel.Rows().ListCount() > 0) panel.EditField2->setPlainText(ReminderModule::alertText);
+    panel.reportArea->clear();
+    ReminderModule::alertText = build(panel.reminders().rows(), now);
+    if (panel.reminders().count() > 0) panel.reportArea->setPlainText(ReminderModule::alertText);
 }
 
 template <typename Build>
 void printReport(Build build, const QString& nothingToPrint) {
     Window1& panel = *window1Instance();
     buildInto(panel, build);
-    if (panel.EditField2->toPlainText().isEmpty()) {
+    if (panel.reportArea->toPlainText().isEmpty()) {
         ui().msgBox(nothingToPrint);
         return;
     }
-    printTextArea(*panel.EditField2, kReportBlockHeight);
+    printTextArea(*panel.reportArea, kReportBlockHeight);
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The printed reports of the reminder list. Each builds its text from the Control Panel's rows
-// into alertText and EditField2, then prints EditField2 through the print dialog, or says that
+// into alertText and reportArea, then prints reportArea through the print dialog, or says that
 // there is nothing to print when the list is empty.
 void printToday();
 void printFuture();

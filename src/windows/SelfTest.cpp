@@ -68,7 +68,7 @@ void SelfTest::keyPressEvent(QKeyEvent* event) {
 }
 
 void SelfTest::StaticText2_Open(QLabel* label) {
-    label->setText(App::LongVersion());
+    label->setText(App::longVersion());
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }
 
@@ -77,7 +77,7 @@ void SelfTest::PushButton1_Action() {
     m_checking = true;
     QPointer<SelfTest> self(this);
     // Making the Update window sends the request and closes this window.
-    if (UpdateWindow* check = updateWindowInstance()) check->ShowModal();
+    if (UpdateWindow* check = updateWindowInstance()) check->showModal();
     if (SelfTest* open = SharedWindow<SelfTest>::existing()) open->close();
     if (!self) return;
     m_checking = false;

@@ -45,8 +45,8 @@ UpdateWindow::UpdateWindow() {
 
     hp = new HttpSocket(this);
     hp->setObjectName(QStringLiteral("hp"));
-    connect(hp, &HttpSocket::PageReceived, this, &UpdateWindow::hp_PageReceived);
-    connect(hp, &HttpSocket::Error, this, &UpdateWindow::hp_Error);
+    connect(hp, &HttpSocket::pageReceived, this, &UpdateWindow::hp_PageReceived);
+    connect(hp, &HttpSocket::error, this, &UpdateWindow::hp_Error);
 
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -55,20 +55,20 @@ UpdateWindow::UpdateWindow() {
     connect(PushButton1, &QPushButton::clicked, this, &UpdateWindow::PushButton1_Action);
 
     show();
-    Event_Open();
+    onOpen();
 }
 
 UpdateWindow::~UpdateWindow() {
     SharedWindow<UpdateWindow>::forget(this);
 }
 
-void UpdateWindow::Event_Open() {
+void UpdateWindow::onOpen() {
     ProgressBar1->setMaximum(0);
-    hp->Get(updatefeed::feedAddress());
+    hp->get(updatefeed::feedAddress());
     if (SelfTest* selfTest = SharedWindow<SelfTest>::existing()) selfTest->close();
 }
 
-void UpdateWindow::ShowModal() {
+void UpdateWindow::showModal() {
     if (m_closed) return;
     QPointer<UpdateWindow> self(this);
     QEventLoop loop;
@@ -124,8 +124,8 @@ void UpdateWindow::hp_PageReceived(const QString& url, int status,
     const bool free = updatefeed::isFree(updatefeed::returnValue(content, QStringLiteral("Free")));
 
     ProgressBar1->setVisible(false);
-    if (updatefeed::isCurrent(version, App::MajorVersion(), App::MinorVersion(),
-                              App::BugVersion())) {
+    if (updatefeed::isCurrent(version, App::majorVersion(), App::minorVersion(),
+                              App::bugVersion())) {
         StaticText1->setText(QStringLiteral("This version is current."));
         StaticText1->repaint();
         ui().msgBox(QStringLiteral("You are using the current version. No update is available."));
@@ -140,7 +140,7 @@ void UpdateWindow::hp_Error(int code) {
     ui().beep();
     ui().msgBox(QStringLiteral("There was a communication error ") +
                 QStringLiteral("with the website. Please try ") +
-                QStringLiteral("again later. (Code: ") + text::Str(code) + QStringLiteral(")"));
+                QStringLiteral("again later. (Code: ") + text::str(code) + QStringLiteral(")"));
     close();
 }
 
@@ -152,7 +152,7 @@ void UpdateWindow::askUpgrade(const QString& version, const QString& description
                               const QString& download, bool free) {
     MessageDialog dialog;
     dialog.title = QStringLiteral("New version available!");
-    dialog.message = updatefeed::offerMessage(version, App::ShortVersion(), free);
+    dialog.message = updatefeed::offerMessage(version, App::shortVersion(), free);
     dialog.explanation = description;  // shown as plain text: it comes from the network
     dialog.cancelVisible = true;
     dialog.alternateCaption = QStringLiteral("Go to Website");

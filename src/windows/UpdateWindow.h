@@ -23,9 +23,9 @@ public:
     QPushButton* PushButton1 = nullptr;  // "Cancel"
 
     // Waits until the window has closed (returns at once when it is closed already).
-    void ShowModal();
+    void showModal();
 
-    void Event_Open();
+    void onOpen();
     void hp_PageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
                          const QString& content);
     void hp_Error(int code);

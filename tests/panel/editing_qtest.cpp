@@ -35,23 +35,23 @@ private:
     Window1* w = nullptr;
     QByteArray m_startFile;
 
-    QStringList modelLines() const { return rowLines(w->Rows()); }
+    QStringList modelLines() const { return rowLines(w->reminders()); }
 
-    int rowNamed(const QString& what) const { return ::rowNamed(w->Rows(), what); }
+    int rowNamed(const QString& what) const { return ::rowNamed(w->reminders(), what); }
 
     QStringList rowCells(const QString& what) const {
         const int r = rowNamed(what);
-        return r < 0 ? QStringList() : ::rowCells(w->Rows(), r);
+        return r < 0 ? QStringList() : ::rowCells(w->reminders(), r);
     }
 
     // A real click on the row's name cell.
     void clickRow(const QString& what) {
         const int r = rowNamed(what);
         QVERIFY2(r >= 0, qPrintable(what));
-        w->LB1->scrollTo(w->Rows().index(r, kWhat));
-        const QRect cell = w->LB1->visualRect(w->Rows().index(r, kWhat));
-        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(w->LB1->ListIndex(), r);
+        w->listView->scrollTo(w->reminders().index(r, kWhat));
+        const QRect cell = w->listView->visualRect(w->reminders().index(r, kWhat));
+        QTest::mouseClick(w->listView->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w->listView->selectedRow(), r);
     }
 
     void fill(const QStringList& texts) {
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->isActiveWindow());
         m_session->ui.messages.clear();
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        QCOMPARE(w->reminders().count(), kStartRows.size());
     }
 
     void cleanup() {
@@ -111,40 +111,40 @@ private slots:
         const QStringList dentist = rowCells(QStringLiteral("Dentist"));
         // Typed into the real fields, as a person would.
         fill({});
-        QTest::keyClicks(w->RYr, QStringLiteral("8"));
-        QTest::keyClicks(w->RMon, QStringLiteral("3"));
-        QTest::keyClicks(w->RDay, QStringLiteral("4"));
-        QTest::keyClicks(w->RHr, QStringLiteral("5"));
-        QTest::keyClicks(w->RAMPM, QStringLiteral("p"));
-        QTest::keyClicks(w->RWhat, QStringLiteral("Vet"));
-        QTest::keyClicks(w->RNote, QStringLiteral("the cat"));
-        focusOn(w->RNote);
-        QTest::mouseClick(w->RAdd, Qt::LeftButton);
+        QTest::keyClicks(w->yearField, QStringLiteral("8"));
+        QTest::keyClicks(w->monthField, QStringLiteral("3"));
+        QTest::keyClicks(w->dayField, QStringLiteral("4"));
+        QTest::keyClicks(w->hourField, QStringLiteral("5"));
+        QTest::keyClicks(w->amPmField, QStringLiteral("p"));
+        QTest::keyClicks(w->whatField, QStringLiteral("Vet"));
+        QTest::keyClicks(w->noteField, QStringLiteral("the cat"));
+        focusOn(w->noteField);
+        QTest::mouseClick(w->addButton, Qt::LeftButton);
 
         QCOMPARE(m_session->ui.messages, QStringList());
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size() + 1);
+        QCOMPARE(w->reminders().count(), kStartRows.size() + 1);
         QCOMPARE(rowCells(QStringLiteral("Vet")),
                  QStringList(
                      {"08", "3", "4", "5", "00", "PM", "Vet", "the cat", "0", "False", "False"}));
         // The row that was selected is left as it was, and nothing is selected any more.
         QCOMPARE(rowCells(QStringLiteral("Dentist")), dentist);
-        QCOMPARE(w->LB1->ListIndex(), -1);
+        QCOMPARE(w->listView->selectedRow(), -1);
         checkAllFieldsEmpty();
-        QTRY_VERIFY(w->RYr->hasFocus());
+        QTRY_VERIFY(w->yearField->hasFocus());
         checkSaved();
     }
 
     void addTwiceGivesTwoRows() {
         for (int i = 0; i < 2; ++i) {
             fill({"26", "9", "9", "9", "9", "a", "Twin", "", "05"});
-            w->RAdd->click();
+            w->addButton->click();
         }
         int twins = 0;
-        for (int r = 0; r < w->Rows().ListCount(); ++r) {
-            if (w->Rows().Cell(r, kWhat) == u"Twin") {
+        for (int r = 0; r < w->reminders().count(); ++r) {
+            if (w->reminders().cell(r, kWhat) == u"Twin") {
                 ++twins;
-                QCOMPARE(w->Rows().Cell(r, kMinute), QStringLiteral("09"));
-                QCOMPARE(w->Rows().Cell(r, kPrompt), QStringLiteral("05"));
+                QCOMPARE(w->reminders().cell(r, kMinute), QStringLiteral("09"));
+                QCOMPARE(w->reminders().cell(r, kPrompt), QStringLiteral("05"));
             }
         }
         QCOMPARE(twins, 2);
@@ -153,7 +153,7 @@ private slots:
 
     void addStoresTabsAndLineEndsAsBlanks() {
         fill({"", "6", "1", "", "", "", "Call\tBob", "one\ntwo", ""});
-        w->RAdd->click();
+        w->addButton->click();
         QCOMPARE(
             rowCells(QStringLiteral("Call Bob")),
             QStringList({"", "6", "1", "", "", "", "Call Bob", "one two", "", "False", "False"}));
@@ -194,12 +194,12 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QStringList, during);
         QFETCH(QStringList, after);
-        for (QPushButton* command : {w->RAdd, w->RUpdate}) {
+        for (QPushButton* command : {w->addButton, w->updateButton}) {
             clickRow(QStringLiteral("Alerted one"));
-            const int selected = w->LB1->ListIndex();
+            const int selected = w->listView->selectedRow();
             const QStringList before = modelLines();
             fill(typed);
-            focusOn(w->RNote);
+            focusOn(w->noteField);
             QStringList shown;
             m_session->ui.onMessage = [&](const QString&) { shown = fieldTexts(); };
             m_session->ui.messages.clear();
@@ -210,7 +210,7 @@ private slots:
             QCOMPARE(fieldTexts(), after);
             QTRY_VERIFY(w->findChild<QLineEdit*>(field)->hasFocus());
             QCOMPARE(modelLines(), before);
-            QCOMPARE(w->LB1->ListIndex(), selected);
+            QCOMPARE(w->listView->selectedRow(), selected);
             checkFileUntouched();
         }
     }
@@ -219,27 +219,27 @@ private slots:
         clickRow(QStringLiteral("Alerted one"));
         QCOMPARE(fieldTexts(),
                  QStringList({"99", "8", "1", "9", "00", "AM", "Alerted one", "", "5"}));
-        w->RMin->setText(QStringLiteral("7"));
-        w->RNote->setText(QStringLiteral("moved"));
-        w->RPrompt->setText(QStringLiteral("00"));
-        focusOn(w->RNote);
-        w->RUpdate->click();
+        w->minuteField->setText(QStringLiteral("7"));
+        w->noteField->setText(QStringLiteral("moved"));
+        w->promptField->setText(QStringLiteral("00"));
+        focusOn(w->noteField);
+        w->updateButton->click();
 
         QCOMPARE(m_session->ui.messages, QStringList());
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        QCOMPARE(w->reminders().count(), kStartRows.size());
         QCOMPARE(rowCells(QStringLiteral("Alerted one")),
                  QStringList({"99", "8", "1", "9", "07", "AM", "Alerted one", "moved", "00",
                               "False", "False"}));
-        QCOMPARE(w->LB1->ListIndex(), -1);
+        QCOMPARE(w->listView->selectedRow(), -1);
         checkAllFieldsEmpty();
-        QVERIFY(w->RNote->hasFocus());
+        QVERIFY(w->noteField->hasFocus());
         checkSaved();
     }
 
     void updateWithoutYearMakesAYearlyEvent() {
         clickRow(QStringLiteral("Dentist"));
-        w->RYr->clear();
-        w->RUpdate->click();
+        w->yearField->clear();
+        w->updateButton->click();
         QCOMPARE(m_session->ui.messages, QStringList());
         QCOMPARE(rowCells(QStringLiteral("Dentist")),
                  QStringList({"", "3", "4", "", "", "", "Dentist", "card", "", "False", "False"}));
@@ -249,34 +249,34 @@ private slots:
     void updateWithoutSelectionIsRefused() {
         const QStringList typed{"26", "5", "5", "3", "", "a", "x", "", ""};
         fill(typed);
-        focusOn(w->RNote);
-        w->RUpdate->click();
+        focusOn(w->noteField);
+        w->updateButton->click();
         QCOMPARE(m_session->ui.messages, QStringList{"First, click on a row to update."});
         QCOMPARE(fieldTexts(), typed);
-        QVERIFY(w->RNote->hasFocus());
+        QVERIFY(w->noteField->hasFocus());
         checkFileUntouched();
     }
 
     void deleteRemovesTheSelectedRow() {
         clickRow(QStringLiteral("Old party"));
-        focusOn(w->RNote);
-        w->RDelete->click();
+        focusOn(w->noteField);
+        w->deleteButton->click();
         QCOMPARE(m_session->ui.messages, QStringList());
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size() - 1);
+        QCOMPARE(w->reminders().count(), kStartRows.size() - 1);
         QCOMPARE(rowNamed(QStringLiteral("Old party")), -1);
-        QCOMPARE(w->LB1->ListIndex(), -1);
+        QCOMPARE(w->listView->selectedRow(), -1);
         checkAllFieldsEmpty();
-        QVERIFY(w->RNote->hasFocus());
+        QVERIFY(w->noteField->hasFocus());
         checkSaved();
     }
 
     void deleteWithoutSelectionIsRefused() {
         const QStringList typed{"26", "5", "5", "3", "", "a", "x", "", ""};
         fill(typed);
-        w->RDelete->click();
+        w->deleteButton->click();
         QCOMPARE(m_session->ui.messages, QStringList{"First, select a reminder!"});
         QCOMPARE(fieldTexts(), typed);
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
+        QCOMPARE(w->reminders().count(), kStartRows.size());
         checkFileUntouched();
     }
 
@@ -310,11 +310,11 @@ private slots:
         QStringList expected = rowCells(row);
         clickRow(row);
         if (!edit.isEmpty()) {
-            w->RYr->setText(edit[0]);
-            w->RMon->setText(edit[1]);
-            w->RDay->setText(edit[2]);
+            w->yearField->setText(edit[0]);
+            w->monthField->setText(edit[1]);
+            w->dayField->setText(edit[2]);
         }
-        focusOn(w->RNote);
+        focusOn(w->noteField);
         QTest::mouseClick(button(command), Qt::LeftButton);
 
         QCOMPARE(m_session->ui.messages, QStringList());
@@ -323,10 +323,10 @@ private slots:
         expected[kDay] = date[2];
         // Only the date moves: time, warning, texts and both flags stay.
         QCOMPARE(rowCells(row), expected);
-        QCOMPARE(w->Rows().ListCount(), kStartRows.size());
-        QCOMPARE(w->LB1->ListIndex(), -1);
+        QCOMPARE(w->reminders().count(), kStartRows.size());
+        QCOMPARE(w->listView->selectedRow(), -1);
         checkAllFieldsEmpty();
-        QTRY_VERIFY(w->RYr->hasFocus());
+        QTRY_VERIFY(w->yearField->hasFocus());
         checkSaved();
     }
 
@@ -352,12 +352,12 @@ private slots:
             fill({"26", "5", "5", "3", "", "a", "x", "", ""});
         const QStringList fields = fieldTexts();
         const QStringList before = modelLines();
-        const int selected = w->LB1->ListIndex();
+        const int selected = w->listView->selectedRow();
         button(command)->click();
         QCOMPARE(m_session->ui.messages, QStringList{message});
         QCOMPARE(fieldTexts(), fields);
         QCOMPARE(modelLines(), before);
-        QCOMPARE(w->LB1->ListIndex(), selected);
+        QCOMPARE(w->listView->selectedRow(), selected);
         checkFileUntouched();
     }
 };

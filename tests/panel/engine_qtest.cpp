@@ -29,10 +29,10 @@ private:
     std::unique_ptr<TestSession> m_session;
 
     QString flagsOf(const QString& what) const {
-        const ReminderList& rows = window1Instance()->Rows();
+        const ReminderList& rows = window1Instance()->reminders();
         const int r = rowNamed(rows, what);
         return r < 0 ? QString()
-                     : rows.Cell(r, kAnnounced) + QLatin1Char('/') + rows.Cell(r, kAlerted);
+                     : rows.cell(r, kAnnounced) + QLatin1Char('/') + rows.cell(r, kAlerted);
     }
 
 private slots:
@@ -51,62 +51,62 @@ private slots:
         const QString schedule =
             QStringLiteral("Schedule for Today\nAnn\nDentist - 9:00 AM\nStand-up - 9:30 AM\n");
         QCOMPARE(ReminderModule::alertText, schedule);
-        QCOMPARE(w->EditField1->toPlainText(), schedule);
-        QCOMPARE(w->NewMinute->Mode(), 2);
+        QCOMPARE(w->alertArea->toPlainText(), schedule);
+        QCOMPARE(w->tickTimer->mode(), 2);
         QCOMPARE(m_session->ui.sounds.size(), 1);
         QVERIFY2(m_session->ui.sounds.front().endsWith(QLatin1String("/share/tickora/Laser.wav")),
                  qPrintable(m_session->ui.sounds.front()));
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/False"));
 
         // The next tick alerts both past appointments, each with its sound, and stops the timer.
-        emit w->NewMinute->Action();
+        emit w->tickTimer->action();
         const QString last =
             QStringLiteral("Reminder - You have an appointment -    Stand-up at 9:30 AM");
         QCOMPARE(ReminderModule::alertText, last);
-        QCOMPARE(w->EditField1->toPlainText(), last);
-        QCOMPARE(w->NewMinute->Mode(), 0);
+        QCOMPARE(w->alertArea->toPlainText(), last);
+        QCOMPARE(w->tickTimer->mode(), 0);
         QCOMPARE(m_session->ui.sounds.size(), 3);
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Stand-up")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Ann")), QStringLiteral("True/False"));
         QCOMPARE(flagsOf(QStringLiteral("Next week")), QStringLiteral("False/False"));
 
-        // Nothing left: alertText is emptied, the last announcement stays in EditField1.
-        w->NewMinute->setMode(2);
-        w->MyNewMinute();
+        // Nothing left: alertText is emptied, the last announcement stays in alertArea.
+        w->tickTimer->setMode(2);
+        w->runEngine();
         QCOMPARE(ReminderModule::alertText, QString());
-        QCOMPARE(w->EditField1->toPlainText(), last);
-        QCOMPARE(w->NewMinute->Mode(), 2);
+        QCOMPARE(w->alertArea->toPlainText(), last);
+        QCOMPARE(w->tickTimer->mode(), 2);
         QCOMPARE(m_session->ui.sounds.size(), 3);
     }
 
     void emptyListLeavesAlertTextAlone() {
         Window1* w = window1Instance();
-        QCOMPARE(w->Rows().ListCount(), 0);
+        QCOMPARE(w->reminders().count(), 0);
         ReminderModule::alertText = QStringLiteral("a report being printed");
-        w->MyNewMinute();
+        w->runEngine();
         QCOMPARE(ReminderModule::alertText, QStringLiteral("a report being printed"));
-        QCOMPARE(w->NewMinute->Mode(), 2);
+        QCOMPARE(w->tickTimer->mode(), 2);
         QVERIFY(m_session->ui.sounds.isEmpty());
     }
 
     void snoozeShowsTheKeptTextAgain() {
         Window1* w = window1Instance();
-        w->EditField1->setPlainText(QStringLiteral("old"));
+        w->alertArea->setPlainText(QStringLiteral("old"));
         ReminderModule::snoozeText = QStringLiteral("Reminder - You have an appointment - x");
-        emit w->SnoozeTimer->Action();
-        QCOMPARE(w->EditField1->toPlainText(), ReminderModule::snoozeText);
+        emit w->snoozeTimer->action();
+        QCOMPARE(w->alertArea->toPlainText(), ReminderModule::snoozeText);
         QCOMPARE(ReminderModule::alertText, ReminderModule::snoozeText);
         QCOMPARE(m_session->ui.sounds.size(), 1);
-        QCOMPARE(w->NewMinute->Mode(), 2);  // the snooze command switched it on already
+        QCOMPARE(w->tickTimer->mode(), 2);  // the snooze command switched it on already
     }
 
     void openingAppliesAutoMinimizeAndFirstLaunch() {
         SettingsModule::MyAutoMin = QStringLiteral("True");
         SettingsModule::FirstLaunch = QStringLiteral("True");
         Window1* w = window1Instance();
-        QVERIFY(w->AutoMin->isChecked());
-        QCOMPARE(w->MinimizeTimer->Mode(), 1);
+        QVERIFY(w->autoMinimizeBox->isChecked());
+        QCOMPARE(w->minimizeTimer->mode(), 1);
         QCOMPARE(SettingsModule::FirstLaunch, QStringLiteral("False"));
         QVERIFY(SharedWindow<Help>::existing());
     }
@@ -115,8 +115,8 @@ private slots:
         SettingsModule::MyAutoMin = QStringLiteral("False");
         SettingsModule::FirstLaunch = QStringLiteral("False");
         Window1* w = window1Instance();
-        QVERIFY(!w->AutoMin->isChecked());
-        QCOMPARE(w->MinimizeTimer->Mode(), 0);
+        QVERIFY(!w->autoMinimizeBox->isChecked());
+        QCOMPARE(w->minimizeTimer->mode(), 0);
         QVERIFY(!SharedWindow<Help>::existing());
     }
 };

@@ -39,7 +39,7 @@ void load(ReminderList& list, const std::vector<Reminder>& rows) {
 
 QStringList flags(const ReminderList& list, int column) {
     QStringList out;
-    for (int i = 0; i < list.ListCount(); ++i) out << list.Cell(i, column);
+    for (int i = 0; i < list.count(); ++i) out << list.cell(i, column);
     return out;
 }
 
@@ -146,7 +146,7 @@ TEST_P(EngineDue, AlertsFromPromptMinutesBeforeOn) {
                             c.prompt)});
     const EngineTick tick = engineTick(list, c.now);
     ASSERT_EQ(tick.alerts.size(), c.due ? 1 : 0) << c.name;
-    EXPECT_EQ(list.Cell(0, kAlerted), c.due ? "True" : "False") << c.name;
+    EXPECT_EQ(list.cell(0, kAlerted), c.due ? "True" : "False") << c.name;
     if (c.due) {
         EXPECT_TRUE(tick.alerts.front().endsWith(QString::fromUtf8(c.shownAs)))
             << c.name << ": " << tick.alerts.front().toStdString();
@@ -221,8 +221,8 @@ TEST_P(EngineRearm, ReArmsMoreThan31DaysAfterTheLastOccurrence) {
     load(list, {yearly(c.month, c.day, "Event", c.announced, "True")});
     const EngineTick tick = engineTick(list, c.now);
     EXPECT_TRUE(tick.schedule.isEmpty()) << c.name;
-    EXPECT_EQ(list.Cell(0, kAnnounced), c.announcedAfter) << c.name;
-    EXPECT_EQ(list.Cell(0, kAlerted), c.alertedAfter) << c.name;
+    EXPECT_EQ(list.cell(0, kAnnounced), c.announcedAfter) << c.name;
+    EXPECT_EQ(list.cell(0, kAlerted), c.alertedAfter) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,10 +255,10 @@ TEST(Engine, DecemberBirthdayIsAnnouncedEveryYear) {
     EXPECT_EQ(schedule(Date(2025, 12, 20, 8, 0, 0)), "Schedule for Today\nAnn's birthday\n");
     EXPECT_EQ(schedule(Date(2025, 12, 20, 18, 0, 0)), "");  // once a day
     EXPECT_EQ(schedule(Date(2025, 12, 31, 8, 0, 0)), "");
-    EXPECT_EQ(list.Cell(0, kAnnounced), "True");
+    EXPECT_EQ(list.cell(0, kAnnounced), "True");
     EXPECT_EQ(schedule(Date(2026, 2, 1, 8, 0, 0)), "");
-    EXPECT_EQ(list.Cell(0, kAnnounced), "False");
+    EXPECT_EQ(list.cell(0, kAnnounced), "False");
     EXPECT_EQ(schedule(Date(2026, 12, 19, 8, 0, 0)), "");
     EXPECT_EQ(schedule(Date(2026, 12, 20, 8, 0, 0)), "Schedule for Today\nAnn's birthday\n");
-    EXPECT_EQ(list.Cell(0, kAlerted), "False");  // a yearly event is never alerted
+    EXPECT_EQ(list.cell(0, kAlerted), "False");  // a yearly event is never alerted
 }

@@ -130,12 +130,12 @@ private:
 
     QStringList whats() const {
         QStringList t;
-        for (int r = 0; r < w->Rows().ListCount(); ++r) t << w->Rows().Cell(r, kWhat);
+        for (int r = 0; r < w->reminders().count(); ++r) t << w->reminders().cell(r, kWhat);
         return t;
     }
 
     QRect cellRect(int row, int column) const {
-        return w->LB1->visualRect(w->Rows().index(row, column));
+        return w->listView->visualRect(w->reminders().index(row, column));
     }
 
 private slots:
@@ -161,7 +161,7 @@ private slots:
             QVERIFY2(o, c.name);
             QVERIFY2(o->inherits(c.kind), c.name);
             if (auto* t = qobject_cast<Timer*>(o)) {
-                QCOMPARE(t->Period(), c.left);
+                QCOMPARE(t->period(), c.left);
                 continue;
             }
             auto* widget = qobject_cast<QWidget*>(o);
@@ -185,9 +185,9 @@ private slots:
                                      "RPrompt", "RWhat", "RNote", "RAdd", "RUpdate", "RDelete",
                                      "AutoMin", "MyCalendar", "B1Day", "B1Wk", "B1Mon"}));
         // The members are the named controls.
-        QCOMPARE(w->findChild<QObject*>(QStringLiteral("LB1")), w->LB1);
-        QCOMPARE(w->findChild<QObject*>(QStringLiteral("RPrompt")), w->RPrompt);
-        QCOMPARE(w->findChild<QObject*>(QStringLiteral("SnoozeTimer")), w->SnoozeTimer);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("LB1")), w->listView);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("RPrompt")), w->promptField);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("SnoozeTimer")), w->snoozeTimer);
         // Tab walks the controls in creation order.
         for (int i = 0; i + 1 < focusable.size(); ++i) {
             QWidget* next = focusable[i]->nextInFocusChain();
@@ -195,10 +195,10 @@ private slots:
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), focusable[i + 1]->objectName());
         }
-        QCOMPARE(w->MinimizeTimer->Mode(), 0);
-        QCOMPARE(w->SnoozeTimer->Mode(), 0);
-        QCOMPARE(w->AutoMin->isChecked(), false);
-        for (QTextEdit* area : {w->EditField1, w->EditField2})
+        QCOMPARE(w->minimizeTimer->mode(), 0);
+        QCOMPARE(w->snoozeTimer->mode(), 0);
+        QCOMPARE(w->autoMinimizeBox->isChecked(), false);
+        for (QTextEdit* area : {w->alertArea, w->reportArea})
             QCOMPARE(area->font().pointSize(), 16);
     }
 
@@ -218,9 +218,9 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
         // The text areas hold text but never show.
-        w->EditField1->setPlainText(QString(5000, QLatin1Char('W')));
-        w->EditField2->setPlainText(QStringLiteral("report"));
-        for (QTextEdit* area : {w->EditField1, w->EditField2}) {
+        w->alertArea->setPlainText(QString(5000, QLatin1Char('W')));
+        w->reportArea->setPlainText(QStringLiteral("report"));
+        for (QTextEdit* area : {w->alertArea, w->reportArea}) {
             QVERIFY(area->isVisible());
             QVERIFY(area->visibleRegion().isEmpty());
         }
@@ -233,16 +233,16 @@ private slots:
             const char* typed;
             const char* kept;
         } cases[] = {
-            {w->RYr, "2a7x9", "27"},
-            {w->RMon, "123", "12"},
-            {w->RDay, "-3", "3"},
-            {w->RHr, "1 2", "12"},
-            {w->RMin, "059", "05"},
-            {w->RAMPM, "pm", "p"},
-            {w->RAMPM, "7a", "a"},
-            {w->RPrompt, "9999", "999"},
-            {w->RWhat, "Tea at 5 o'clock, with Sam & Jo", "Tea at 5 o'clock, with Sam & Jo"},
-            {w->RNote, "any 123 !?", "any 123 !?"},
+            {w->yearField, "2a7x9", "27"},
+            {w->monthField, "123", "12"},
+            {w->dayField, "-3", "3"},
+            {w->hourField, "1 2", "12"},
+            {w->minuteField, "059", "05"},
+            {w->amPmField, "pm", "p"},
+            {w->amPmField, "7a", "a"},
+            {w->promptField, "9999", "999"},
+            {w->whatField, "Tea at 5 o'clock, with Sam & Jo", "Tea at 5 o'clock, with Sam & Jo"},
+            {w->noteField, "any 123 !?", "any 123 !?"},
         };
         for (const Case& c : cases) {
             c.field->clear();
@@ -250,24 +250,24 @@ private slots:
             QCOMPARE(c.field->text(), QString::fromUtf8(c.kept));
         }
         // Only ASCII digits, the ones a number is read from.
-        for (QLineEdit* f : {w->RMon, w->RWhat}) {
+        for (QLineEdit* f : {w->monthField, w->whatField}) {
             f->clear();
             QTest::sendKeyEvent(QTest::Click, f, Qt::Key_3, QStringLiteral("\u0663"),
                                 Qt::NoModifier);
         }
-        QCOMPARE(w->RMon->text(), QString());
-        QCOMPARE(w->RWhat->text(), QStringLiteral("\u0663"));
+        QCOMPARE(w->monthField->text(), QString());
+        QCOMPARE(w->whatField->text(), QStringLiteral("\u0663"));
         // Text the program sets is not filtered.
-        w->RAMPM->setText(QStringLiteral("AM"));
-        QCOMPARE(w->RAMPM->text(), QStringLiteral("AM"));
-        w->RYr->setText(QStringLiteral("2026"));
-        QCOMPARE(w->RYr->text(), QStringLiteral("2026"));
+        w->amPmField->setText(QStringLiteral("AM"));
+        QCOMPARE(w->amPmField->text(), QStringLiteral("AM"));
+        w->yearField->setText(QStringLiteral("2026"));
+        QCOMPARE(w->yearField->text(), QStringLiteral("2026"));
     }
 
     void listShowsNineColumnsWithoutHeading() {
         const QByteArray file = appointment(20, "a") + appointment(21, "b");
         open(file);
-        ReminderListView* lb = w->LB1;
+        ReminderListView* lb = w->listView;
         QVERIFY(lb->horizontalHeader()->isHidden());
         QVERIFY(lb->verticalHeader()->isHidden());
         QCOMPARE(lb->selectionMode(), QAbstractItemView::SingleSelection);
@@ -314,19 +314,19 @@ private slots:
                                 line("26", "7", "4", "8", "30", "PM", "Fireworks", "", "5");
         open(file);
         QCOMPARE(whats(), QStringList({"Birthday", "Fireworks"}));
-        w->LB1->setListIndex(-1);
-        const QImage image = w->LB1->viewport()->grab().toImage();
+        w->listView->setSelectedRow(-1);
+        const QImage image = w->listView->viewport()->grab().toImage();
         const QColor expected[] = {QColor(254, 248, 130), QColor(130, 254, 248)};
         for (int row = 0; row < 2; ++row) {
             for (int c = 0; c <= kPrompt; ++c)
                 QCOMPARE(cellColour(image, cellRect(row, c)), expected[row]);
-            QCOMPARE(w->LB1->rowColour(row), expected[row]);
+            QCOMPARE(w->listView->rowColour(row), expected[row]);
         }
         // Below the last row nothing is painted.
         const QPoint below(cellRect(1, kWhat).left() + 2, cellRect(1, kWhat).bottom() + 10);
         QVERIFY(image.pixelColor(below) != expected[0]);
         QVERIFY(image.pixelColor(below) != expected[1]);
-        QVERIFY(!w->LB1->rowColour(2).isValid());
+        QVERIFY(!w->listView->rowColour(2).isValid());
     }
 
     void clickCopiesTheRowKeyboardDoesNot() {
@@ -334,56 +334,56 @@ private slots:
                                 line("26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5");
         open(file);
         // A yearly row clicked in its Note column.
-        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cellRect(0, kNote).center());
+        QTest::mouseClick(w->listView->viewport(), Qt::LeftButton, {}, cellRect(0, kNote).center());
         QCOMPARE(fieldTexts(), QStringList({"", "3", "1", "", "", "", "Birthday", "gift", ""}));
-        QCOMPARE(w->LB1->ListIndex(), 0);
+        QCOMPARE(w->listView->selectedRow(), 0);
         // An appointment row: the whole AM/PM cell, past the field's one-letter mask.
-        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, cellRect(1, kYear).center());
+        QTest::mouseClick(w->listView->viewport(), Qt::LeftButton, {}, cellRect(1, kYear).center());
         QCOMPARE(fieldTexts(),
                  QStringList({"26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5"}));
-        QCOMPARE(w->LB1->ListIndex(), 1);
+        QCOMPARE(w->listView->selectedRow(), 1);
 
         // The keyboard moves the selection and leaves the fields alone.
         w->clearEntryFields();
-        w->LB1->setFocus();
-        QTest::keyClick(w->LB1, Qt::Key_Up);
-        QCOMPARE(w->LB1->ListIndex(), 0);
+        w->listView->setFocus();
+        QTest::keyClick(w->listView, Qt::Key_Up);
+        QCOMPARE(w->listView->selectedRow(), 0);
         QCOMPARE(fieldTexts(), QStringList(9, QString()));
 
         // A click below the last row copies nothing.
-        w->RWhat->setText(QStringLiteral("kept"));
+        w->whatField->setText(QStringLiteral("kept"));
         QTest::mouseClick(
-            w->LB1->viewport(), Qt::LeftButton, {},
+            w->listView->viewport(), Qt::LeftButton, {},
             QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
-        QCOMPARE(w->RWhat->text(), QStringLiteral("kept"));
+        QCOMPARE(w->whatField->text(), QStringLiteral("kept"));
     }
 
     void emptyListClickChangesNothing() {
         open(std::nullopt);
         // No reminder file: an empty list, and nothing said.
-        QCOMPARE(w->Rows().ListCount(), 0);
+        QCOMPARE(w->reminders().count(), 0);
         QCOMPARE(m_session->ui.messages, QStringList());
-        w->RNote->setText(QStringLiteral("typed"));
-        QTest::mouseClick(w->LB1->viewport(), Qt::LeftButton, {}, QPoint(100, 20));
+        w->noteField->setText(QStringLiteral("typed"));
+        QTest::mouseClick(w->listView->viewport(), Qt::LeftButton, {}, QPoint(100, 20));
         QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "", "", "typed", ""}));
-        QCOMPARE(w->LB1->ListIndex(), -1);
+        QCOMPARE(w->listView->selectedRow(), -1);
     }
 
     void restoreClearsEightFieldsAndScrolls() {
         QByteArray file;
         for (int day = 1; day <= 30; ++day) file += appointment(day, "r");
         open(file);
-        QCOMPARE(w->LB1->ScrollPosition(), 14);
-        w->LB1->setScrollPosition(0);
+        QCOMPARE(w->listView->scrollPosition(), 14);
+        w->listView->setScrollPosition(0);
         const QList<QLineEdit*> fields = w->entryFields();
         for (QLineEdit* f : fields) f->setText(QStringLiteral("x"));
-        w->RAMPM->setText(QStringLiteral("PM"));
-        w->Minimize();
+        w->amPmField->setText(QStringLiteral("PM"));
+        w->minimize();
         QVERIFY(w->isMinimized());
         QCOMPARE(fieldTexts()[0], QStringLiteral("x"));
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "PM", "", "", ""}));
-        QCOMPARE(w->LB1->ScrollPosition(), 14);
+        QCOMPARE(w->listView->scrollPosition(), 14);
     }
 
     void titlePositionFollowsTheRowCount() {
@@ -397,11 +397,11 @@ private slots:
                 r[kWhat] = QString::number(i);
                 list.push_back(r);
             }
-            w->Rows().setRows(list);
+            w->reminders().setRows(list);
             w->titlePosition();
             QCOMPARE(w->StaticText12->pos(), QPoint(rows < 11 ? 542 : 524, 11));
             // The scroll bar comes with the eleventh row, as the heading expects.
-            QTRY_COMPARE(w->LB1->verticalScrollBar()->isVisible(), rows >= 11);
+            QTRY_COMPARE(w->listView->verticalScrollBar()->isVisible(), rows >= 11);
         }
     }
 
@@ -435,11 +435,11 @@ private slots:
         QFETCH(int, top);
         open(file);
         QCOMPARE(whats(), order);
-        QCOMPARE(w->LB1->ScrollPosition(), w->LB1->rowAt(0));
+        QCOMPARE(w->listView->scrollPosition(), w->listView->rowAt(0));
         // Scrolled while hidden; the top row holds once shown, or as far as the list goes.
         const int last =
-            w->Rows().ListCount() - w->LB1->viewport()->height() / w->LB1->rowHeight(0);
-        QCOMPARE(w->LB1->rowAt(0), std::min(top, last));
+            w->reminders().count() - w->listView->viewport()->height() / w->listView->rowHeight(0);
+        QCOMPARE(w->listView->rowAt(0), std::min(top, last));
     }
 
     void closeWritesTheRowsBack() {
@@ -449,7 +449,7 @@ private slots:
         open(file);
         QCOMPARE(whats(), QStringList({"past", "earlier", "later"}));
         // A TAB or line end typed into a cell must not split its row in the file.
-        w->Rows().setCell(1, kNote, QStringLiteral("two\nlines\tand tab"));
+        w->reminders().setCell(1, kNote, QStringLiteral("two\nlines\tand tab"));
         w->close();
         QCOMPARE(m_session->env.readLines(kLog),
                  QStringList({"25\t1\t1\t1\t00\tAM\tpast\t\t\tTrue\tTrue",
@@ -462,10 +462,10 @@ private slots:
         const QByteArray file =
             appointment(1, "a") + appointment(2, "b") + appointment(3, "c") + appointment(4, "d");
         open(file);
-        ReminderListView* lb = w->LB1;
+        ReminderListView* lb = w->listView;
         QAbstractItemModel* model = lb->model();
         auto drag = [&](int from, int to) {
-            lb->setListIndex(from);
+            lb->setSelectedRow(from);
             std::unique_ptr<QMimeData> mime(
                 model->mimeData(lb->selectionModel()->selectedIndexes()));
             QVERIFY(model->canDropMimeData(mime.get(), Qt::MoveAction, to, 0, {}));
@@ -473,18 +473,18 @@ private slots:
         };
         drag(0, 3);  // between c and d
         QCOMPARE(whats(), QStringList({"b", "c", "a", "d"}));
-        QCOMPARE(lb->ListIndex(), 2);
+        QCOMPARE(lb->selectedRow(), 2);
         drag(3, 0);
         QCOMPARE(whats(), QStringList({"d", "b", "c", "a"}));
         drag(1, -1);  // onto the empty space below the rows
         QCOMPARE(whats(), QStringList({"d", "c", "a", "b"}));
         // The flag cells travel with their row.
-        QCOMPARE(w->Rows().Cell(3, kAlerted), QStringLiteral("True"));
+        QCOMPARE(w->reminders().cell(3, kAlerted), QStringLiteral("True"));
         // The next ordering puts the list back, the selected row still selected.
-        lb->setListIndex(0);
+        lb->setSelectedRow(0);
         w->sortRows();
         QCOMPARE(whats(), QStringList({"a", "b", "c", "d"}));
-        QCOMPARE(lb->ListIndex(), 3);
+        QCOMPARE(lb->selectedRow(), 3);
     }
 };
 

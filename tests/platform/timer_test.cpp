@@ -25,29 +25,29 @@ TEST(Timer, ModeDecidesHowOftenItFires) {
     for (const Case& c : cases) {
         Timer t(10);
         int fired = 0;
-        QObject::connect(&t, &Timer::Action, [&] { ++fired; });
+        QObject::connect(&t, &Timer::action, [&] { ++fired; });
         t.setMode(c.mode);
         spin(120);
         EXPECT_GE(fired, c.minFires) << "mode " << c.mode;
         EXPECT_LE(fired, c.maxFires) << "mode " << c.mode;
-        EXPECT_EQ(t.Mode(), c.modeAfter) << "mode " << c.mode;
+        EXPECT_EQ(t.mode(), c.modeAfter) << "mode " << c.mode;
     }
 }
 
 TEST(Timer, ModeZeroStopsARunningTimer) {
     Timer t(10);
     int fired = 0;
-    QObject::connect(&t, &Timer::Action, [&] {
+    QObject::connect(&t, &Timer::action, [&] {
         if (++fired == 2) t.setMode(0);
     });
     t.setMode(2);
     spin(120);
     EXPECT_EQ(fired, 2);
-    EXPECT_EQ(t.Mode(), 0);
+    EXPECT_EQ(t.mode(), 0);
 }
 
 TEST(Timer, StartsOffWithItsPeriod) {
     Timer t(300000);
-    EXPECT_EQ(t.Mode(), 0);
-    EXPECT_EQ(t.Period(), 300000);
+    EXPECT_EQ(t.mode(), 0);
+    EXPECT_EQ(t.period(), 300000);
 }

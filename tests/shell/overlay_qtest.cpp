@@ -150,7 +150,7 @@ private slots:
         ReminderModule::screenWidth = 800;
         ReminderModule::screenHeight = 560;
         ReminderModule::overlayScale = computeOverlayScale(800);
-        app.CreateWindow();
+        app.createOverlay();
         MyOverlayWindow* overlay = ReminderModule::alertOverlay;
         QVERIFY(overlay);
         QVERIFY(ui.messages.isEmpty());
@@ -166,11 +166,11 @@ private slots:
         showAlert();
         QVERIFY(overlay->isVisible());
         QVERIFY(!overlay->isActiveWindow());
-        QCOMPARE(ui.sounds, QStringList{Laser()});
+        QCOMPARE(ui.sounds, QStringList{alertSoundPath()});
 
         // The sound is our own WAV file in the resources folder beside the program.
-        QVERIFY(Laser().endsWith(QLatin1String("/share/tickora/Laser.wav")));
-        QFile wav(Laser());
+        QVERIFY(alertSoundPath().endsWith(QLatin1String("/share/tickora/Laser.wav")));
+        QFile wav(alertSoundPath());
         QVERIFY(wav.open(QIODevice::ReadOnly));
         const QByteArray head = wav.read(44);
         QVERIFY(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE");
@@ -185,7 +185,7 @@ private slots:
         App app;
         ReminderModule::screenWidth = 0;
         ReminderModule::screenHeight = 0;
-        app.CreateWindow();
+        app.createOverlay();
         QCOMPARE(ui.messages, QStringList{QStringLiteral("Can't create overlay window!")});
         QVERIFY(!ReminderModule::alertOverlay);
         showAlert();  // the sound still plays

@@ -35,7 +35,7 @@ void checkMenuBar(MenuBar* bar, const QList<QPair<QString, QString>>& tops,
     QCOMPARE(seenTops, tops);
     QStringList seen, expected;
     for (const auto& top : tops) {
-        for (QAction* a : bar->Child(top.first)->actions()) {
+        for (QAction* a : bar->topMenu(top.first)->actions()) {
             seen << QStringLiteral("%1|%2|%3|%4|%5")
                         .arg(top.first, a->objectName(),
                              a->isSeparator() ? QStringLiteral("-") : a->text(),
@@ -126,8 +126,8 @@ private slots:
         QCOMPARE(panels, 1);
         Window1* w = SharedWindow<Window1>::existing();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Top(), 200);
-        QCOMPARE(w->Left(), 310);
+        QCOMPARE(w->top(), 200);
+        QCOMPARE(w->left(), 310);
         QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(menuBar1Instance()));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(ReminderModule::screenWidth, screen.width());

@@ -57,9 +57,9 @@ private:
     // An announcement on screen: the overlay up and the engine stopped.
     void announce(const QString& text) {
         ReminderModule::alertText = text;
-        m_panel->EditField1->setPlainText(text);
+        m_panel->alertArea->setPlainText(text);
         ReminderModule::alertOverlay->show();
-        m_panel->NewMinute->setMode(0);
+        m_panel->tickTimer->setMode(0);
     }
 
 private slots:
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(menu->title(), QString());
         QCOMPARE(ReminderModule::statusItem->trayIcon()->contextMenu(), menu);
         QVERIFY(!ReminderModule::statusItem->trayIcon()->icon().isNull());
-        QCOMPARE(ReminderModule::statusItem->Title(), QStringLiteral("\u25BC"));
+        QCOMPARE(ReminderModule::statusItem->title(), QStringLiteral("\u25BC"));
         const QList<QAction*> actions = menu->actions();
         QStringList titles;
         for (QAction* a : actions) titles << a->text();
@@ -117,8 +117,8 @@ private slots:
         announce(QStringLiteral("Reminder - Dentist"));
         choose(1);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->NewMinute->Mode(), 2);
-        QCOMPARE(m_panel->SnoozeTimer->Mode(), 0);
+        QCOMPARE(m_panel->tickTimer->mode(), 2);
+        QCOMPARE(m_panel->snoozeTimer->mode(), 0);
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
@@ -140,10 +140,10 @@ private slots:
         choose(2);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
         QCOMPARE(m_session->ui.messages, messages);
-        QCOMPARE(m_panel->SnoozeTimer->Mode(), snoozeMode);
-        QCOMPARE(m_panel->SnoozeTimer->Period(), 300000);
+        QCOMPARE(m_panel->snoozeTimer->mode(), snoozeMode);
+        QCOMPARE(m_panel->snoozeTimer->period(), 300000);
         QCOMPARE(ReminderModule::snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
-        QCOMPARE(m_panel->NewMinute->Mode(), 2);
+        QCOMPARE(m_panel->tickTimer->mode(), 2);
     }
 
     void showAppointmentsBringsBackThePanel() {
@@ -195,7 +195,7 @@ private slots:
         announce(details);
         choose(5);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->NewMinute->Mode(), 0);  // only items 1 and 2 restart the engine
+        QCOMPARE(m_panel->tickTimer->mode(), 0);  // only items 1 and 2 restart the engine
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);
@@ -223,11 +223,11 @@ private slots:
     void reports() {
         QFETCH(int, tag);
         QFETCH(QStringList, printed);
-        m_panel->Rows().setRows({appointment(QStringLiteral("Dentist"))});
+        m_panel->reminders().setRows({appointment(QStringLiteral("Dentist"))});
         announce(QStringLiteral("Reminder - Dentist"));
         choose(tag);
         QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->NewMinute->Mode(), 0);
+        QCOMPARE(m_panel->tickTimer->mode(), 0);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfLines(pdf()), printed);
         // The report is now what "Remind me again" would bring back.
@@ -235,7 +235,7 @@ private slots:
     }
 
     void quitLeavesTheTrayAndSaves() {
-        m_panel->Rows().setRows({appointment(QStringLiteral("Dentist"))});
+        m_panel->reminders().setRows({appointment(QStringLiteral("Dentist"))});
         m_panel->show();
         ReminderModule::statusItem->trayIcon()->show();
         choose(9);

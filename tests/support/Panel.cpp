@@ -17,24 +17,24 @@ Window1* openPanel(const TestEnv& env, const std::optional<QByteArray>& reminder
     SettingsModule::W1PosLeft = position.x();
     if (reminderFile) env.write(QString::fromLatin1(kReminderFileName), *reminderFile);
     Window1* w = window1Instance();
-    w->NewMinute->setMode(0);
+    w->tickTimer->setMode(0);
     return w;
 }
 
 QStringList rowCells(const ReminderList& rows, int row) {
     QStringList cells;
-    for (int column = 0; column < kCellCount; ++column) cells << rows.Cell(row, column);
+    for (int column = 0; column < kCellCount; ++column) cells << rows.cell(row, column);
     return cells;
 }
 
 QStringList rowLines(const ReminderList& rows) {
     QStringList lines;
-    for (int r = 0; r < rows.ListCount(); ++r) lines << rowCells(rows, r).join(QLatin1Char('\t'));
+    for (int r = 0; r < rows.count(); ++r) lines << rowCells(rows, r).join(QLatin1Char('\t'));
     return lines;
 }
 
 int rowNamed(const ReminderList& rows, const QString& what) {
-    for (int r = 0; r < rows.ListCount(); ++r)
-        if (rows.Cell(r, kWhat) == what) return r;
+    for (int r = 0; r < rows.count(); ++r)
+        if (rows.cell(r, kWhat) == what) return r;
     return -1;
 }

@@ -12,7 +12,7 @@ TestEnv::TestEnv() : m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
 }
 
 TestEnv::~TestEnv() {
-    Clock::reset();
+    wallclock::reset();
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
 }
 
@@ -42,7 +42,7 @@ bool TestEnv::exists(const QString& name) const {
 }
 
 void TestEnv::setNow(const QDateTime& moment) {
-    Clock::setFixed(moment);
+    wallclock::setFixed(moment);
 }
 
 void settle() {

@@ -82,7 +82,7 @@ private:
     void prefillPanel() {
         const QList<QLineEdit*> fields = panel->entryFields();
         for (QLineEdit* field : fields) field->setText(QStringLiteral("1"));
-        panel->RWhat->setText(QStringLiteral("Dentist"));
+        panel->whatField->setText(QStringLiteral("Dentist"));
     }
 
 private slots:
@@ -133,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("day");
-        QTest::addColumn<QStringList>("written");  // RYr, RMon, RDay
+        QTest::addColumn<QStringList>("written");  // yearField, monthField, dayField
         QTest::newRow("7 March 2026") << "March"
                                       << "2026"
                                       << "7" << QStringList{"26", "3", "7"};
@@ -162,13 +162,13 @@ private slots:
             QTest::mouseClick(cell, Qt::LeftButton);
             QVERIFY(!SharedWindow<Calendar>::existing());
         }));
-        QCOMPARE((QStringList{panel->RYr->text(), panel->RMon->text(), panel->RDay->text()}),
+        QCOMPARE((QStringList{panel->yearField->text(), panel->monthField->text(), panel->dayField->text()}),
                  written);
         for (QLineEdit* field :
-             {panel->RHr, panel->RMin, panel->RAMPM, panel->RPrompt, panel->RWhat, panel->RNote})
+             {panel->hourField, panel->minuteField, panel->amPmField, panel->promptField, panel->whatField, panel->noteField})
             QCOMPARE(field->text(), QString());
-        QCOMPARE(panel->focusWidget(), panel->RHr);
-        QCOMPARE(ReminderModule::calendarDate->Day(), day.toInt());
+        QCOMPARE(panel->focusWidget(), panel->hourField);
+        QCOMPARE(ReminderModule::calendarDate->day(), day.toInt());
     }
 
     void closeBoxWritesNothing() {
@@ -178,7 +178,7 @@ private slots:
             c->close();
         }));
         for (QLineEdit* field : panel->entryFields()) QVERIFY(!field->text().isEmpty());
-        QCOMPARE(panel->RWhat->text(), QStringLiteral("Dentist"));
+        QCOMPARE(panel->whatField->text(), QStringLiteral("Dentist"));
         // The first of the month shown last.
         QCOMPARE(ReminderModule::calendarDate->toDateTime().date(), QDate(2026, 6, 1));
     }
@@ -254,11 +254,11 @@ private slots:
             QCOMPARE(c->PopupMonth->currentText(), toMonth);
             QCOMPARE(c->PopupYear->currentText(), toYear);
             const Date& shown = *ReminderModule::calendarDate;
-            QCOMPARE(shown.Month(), c->PopupMonth->currentIndex() + 1);
-            QCOMPARE(QString::number(shown.Year()), toYear);
-            QCOMPARE(shown.Day(), 1);
+            QCOMPARE(shown.month(), c->PopupMonth->currentIndex() + 1);
+            QCOMPARE(QString::number(shown.year()), toYear);
+            QCOMPARE(shown.day(), 1);
             // The grid follows: as many cells as the month has days.
-            const QDate first(shown.Year(), shown.Month(), 1);
+            const QDate first(shown.year(), shown.month(), 1);
             const Shown s = shownDays(c);
             QCOMPARE(s.days, oneTo(first.daysInMonth()));
             QCOMPARE(s.first, first.dayOfWeek() % 7);

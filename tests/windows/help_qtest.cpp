@@ -47,13 +47,13 @@ private:
     // A clock that moves on a minute at every reading, to show when the time is read.
     void useMovingClock() {
         m_clockReads = 0;
-        Clock::set([this] { return kStart.addSecs(60 * m_clockReads++); });
+        wallclock::set([this] { return kStart.addSecs(60 * m_clockReads++); });
     }
 
     // The footer the printout must carry: the first reading of the clock.
     static QString expectedMoment() {
         const Date start(kStart);
-        return start.ShortTime() + QStringLiteral(", ") + start.ShortDate();
+        return start.shortTime() + QStringLiteral(", ") + start.shortDate();
     }
 
     void verifyPrintout(const QString& pdf, int minimumPages) {
@@ -87,16 +87,16 @@ private slots:
     void cleanup() {
         closeAllWindowsNow();
         m_ui.reset();
-        Clock::reset();
+        wallclock::reset();
     }
 
     void cleanupTestCase() { m_app.reset(); }
 
     void helpWindowShowsTheTextOnce() {
-        QVERIFY(m_app->_HelpShow_Action());
+        QVERIFY(m_app->showHelp());
         Help* help = openHelp();
         QVERIFY(help);
-        QVERIFY(m_app->_HelpShow_Action());
+        QVERIFY(m_app->showHelp());
         QCOMPARE(helpInstance(), help);
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -177,7 +177,7 @@ private slots:
     void printoutFromTheMainMenuMakesAndClosesHelp() {
         QVERIFY(!openHelp());
         m_ui->printTo = m_out.filePath(QStringLiteral("help.pdf"));
-        QVERIFY(m_app->_FilePrintHelp_Action());
+        QVERIFY(m_app->printHelpText());
         settle();
         QVERIFY(!openHelp());
         verifyPrintout(m_ui->printTo, 1);
@@ -190,23 +190,23 @@ private slots:
         helpInstance();
         QVERIFY(openHelp());
         m_ui->printTo.clear();
-        QVERIFY(openHelp()->_FilePrintHelp_Action());
+        QVERIFY(openHelp()->printHelpText());
         QCOMPARE(m_ui->printDialogs, 1);
         settle();
         QVERIFY(!openHelp());
     }
 
     void aboutBox() {
-        QVERIFY(m_app->_HelpAbout_Action());
+        QVERIFY(m_app->showAbout());
         AboutBox* about = SharedWindow<AboutBox>::existing();
         QVERIFY(about);
-        QVERIFY(m_app->_HelpAbout_Action());
+        QVERIFY(m_app->showAbout());
         QCOMPARE(aboutBoxInstance(), about);
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about->size(), QSize(264, 258));
         QCOMPARE(about->StaticText1->text(), QStringLiteral("Tickora"));
         QCOMPARE(about->StaticText3->text(), QStringLiteral("Version:"));
-        QCOMPARE(about->StaticText4->text(), App::LongVersion());
+        QCOMPARE(about->StaticText4->text(), App::longVersion());
         QVERIFY(about->StaticText4->width() >= about->StaticText4->sizeHint().width());
         QVERIFY(about->StaticText2->text().contains(QStringLiteral("\n\n")));
 
@@ -222,9 +222,9 @@ private slots:
         about->close();
         settle();
         QVERIFY(!SharedWindow<AboutBox>::existing());
-        QVERIFY(m_app->_HelpAbout_Action());
+        QVERIFY(m_app->showAbout());
         QVERIFY(SharedWindow<AboutBox>::existing());
-        QCOMPARE(SharedWindow<AboutBox>::existing()->StaticText4->text(), App::LongVersion());
+        QCOMPARE(SharedWindow<AboutBox>::existing()->StaticText4->text(), App::longVersion());
     }
 };
 

@@ -51,7 +51,7 @@ private:
 
     Window1* panelWith(const QString& rows) {
         Window1* w = openPanel(m_session->env);
-        w->Rows().setRows(parseRows(rows));
+        w->reminders().setRows(parseRows(rows));
         return w;
     }
 
@@ -108,10 +108,10 @@ private slots:
         QCOMPARE(pdfLines(pdf()), printed);
         QCOMPARE(pdfPages(pdf()), 1);
         // The report stays in alertText and in the print buffer, in the buffer's own font.
-        QCOMPARE(w->EditField2->toPlainText(), ReminderModule::alertText);
+        QCOMPARE(w->reportArea->toPlainText(), ReminderModule::alertText);
         QVERIFY(ReminderModule::alertText.startsWith(printed.front() + QStringLiteral("\n\n")));
-        QVERIFY(w->EditField2->font().bold());
-        QCOMPARE(w->EditField2->font().pointSize(), 16);
+        QVERIFY(w->reportArea->font().bold());
+        QCOMPARE(w->reportArea->font().pointSize(), 16);
     }
 
     void rowsNoneOfWhichIsListedPrintTheTitleAlone() {
@@ -187,7 +187,7 @@ private slots:
         const QString report =
             QStringLiteral("Schedule For Today:\n\n09:30 AM - Dentist - Room 4\n");
         QCOMPARE(ReminderModule::alertText, report);
-        QCOMPARE(w->EditField2->toPlainText(), report);
+        QCOMPARE(w->reportArea->toPlainText(), report);
     }
 
     void emptyListSaysSoAndPrintsNothing_data() {
@@ -209,14 +209,14 @@ private slots:
         QFETCH(QString, title);
         Window1* w = panelWith(QString());
         // Left over from an earlier report: every build empties the buffer first.
-        w->EditField2->setPlainText(QStringLiteral("old report"));
+        w->reportArea->setPlainText(QStringLiteral("old report"));
         ReminderModule::alertText = QStringLiteral("old text");
         print(Report(report));
         QCOMPARE(m_session->ui.messages, QStringList{message});
         QCOMPARE(m_session->ui.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf()));
         QCOMPARE(ReminderModule::alertText, title + QStringLiteral("\n\n"));
-        QCOMPARE(w->EditField2->toPlainText(), QString());
+        QCOMPARE(w->reportArea->toPlainText(), QString());
     }
 };
 

@@ -136,13 +136,13 @@ private slots:
         SelfTest* first = selfTestInstance();
         QCOMPARE(first->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(first->size(), QSize(212, 102));
-        QCOMPARE(first->StaticText2->text(), App::LongVersion());
+        QCOMPARE(first->StaticText2->text(), App::longVersion());
         QCOMPARE(first->PushButton1->text(), QStringLiteral("Check for Updates"));
         QCOMPARE(selfTestInstance(), first);
     }
 
     void currentVersion() {
-        m_server->respond(200, feed(App::ShortVersion().toUtf8(), "Same", "Yes"));
+        m_server->respond(200, feed(App::shortVersion().toUtf8(), "Same", "Yes"));
         QString label;
         bool barVisible = true;
         m_ui->onMessage = [&](const QString&) {
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(d.title, QStringLiteral("New version available!"));
         QCOMPARE(d.message,
                  QStringLiteral("Version 9.0.1 is now available. (You are using version ") +
-                     App::ShortVersion() +
+                     App::shortVersion() +
                      QStringLiteral(".) This is a free upgrade. Would you like to "
                                     "automatically download this update (using your "
                                     "web browser)?"));

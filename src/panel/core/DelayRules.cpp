@@ -5,16 +5,16 @@
 #include "panel/core/EditRules.h"
 #include "platform/core/Text.h"
 
-using text::IntVal;
-using text::Str;
-using text::Val;
+using text::intVal;
+using text::str;
+using text::val;
 
 namespace {
 
 // A year value as plain digits; the fields admit whole numbers only, anything else is shown
 // as a short decimal rather than cut.
 QString yearText(double y) {
-    if (std::trunc(y) == y && std::fabs(y) < 1e15) return Str(static_cast<long long>(y));
+    if (std::trunc(y) == y && std::fabs(y) < 1e15) return str(static_cast<long long>(y));
     return QString::number(y, 'g', 15);
 }
 
@@ -55,10 +55,10 @@ constexpr int kRuleDec31 = 21;
 }  // namespace
 
 DelayedDate delayByDays(const QString& year, const QString& month, const QString& day, int days) {
-    const double y = Val(year);
-    const long long mon = IntVal(month);
+    const double y = val(year);
+    const long long mon = intVal(month);
     const bool leap = isLeapYearValue(y);
-    long long d = static_cast<long long>(IntVal(day)) + days;
+    long long d = static_cast<long long>(intVal(day)) + days;
     long long m = mon;
     double newYear = y;
     if (mon == 2 && !leap && d > 28) {
@@ -78,19 +78,19 @@ DelayedDate delayByDays(const QString& year, const QString& month, const QString
         m -= 12;
         newYear = y + 1;
     }
-    return {yearText(newYear), Str(m), Str(d)};
+    return {yearText(newYear), str(m), str(d)};
 }
 
 MonthDelay delayByMonth(const QString& year, const QString& month, const QString& day) {
-    const double y = Val(year);
-    const long long m = IntVal(month);
-    const long long d = IntVal(day);
+    const double y = val(year);
+    const long long m = intVal(month);
+    const long long d = intVal(day);
     const bool leap = isLeapYearValue(y);
 
     // Rules 2 and 30 keep the day's number and rewrite the year as a plain number.
     auto keepDay = [&](int rule) {
         const bool intoNextYear = m + 1 > 12;
-        const QString nextMonth = Str(intoNextYear ? m - 11 : m + 1);
+        const QString nextMonth = str(intoNextYear ? m - 11 : m + 1);
         return MonthDelay{{yearText(intoNextYear ? y + 1 : y), nextMonth, day}, rule};
     };
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/Text.h"
 
-using text::Equal;
-using text::Len;
-using text::Val;
+using text::equal;
+using text::len;
+using text::val;
 
 bool isLeapYearValue(double year) {
     return std::trunc(std::trunc(year) / 4.0) == year / 4.0;
@@ -36,41 +36,41 @@ EditOutcome checkReminder(const EntryTexts& typed, EditMode mode) {
     EditOutcome out;
     out.fields = typed;
     EntryTexts& f = out.fields;
-    const double y = Val(typed[kYear]);
+    const double y = val(typed[kYear]);
     const bool yearGiven = !typed[kYear].isEmpty();
     const bool leap = isLeapYearValue(y);
     QString prompt = typed[kPrompt];
 
     if (yearGiven) {
-        if (Val(f[kYear]) < 8) return fail(out, "Year must be at least 8.", kYear, false);
-        if (Len(f[kYear]) == 1) f[kYear] = QStringLiteral("0") + f[kYear];
+        if (val(f[kYear]) < 8) return fail(out, "Year must be at least 8.", kYear, false);
+        if (len(f[kYear]) == 1) f[kYear] = QStringLiteral("0") + f[kYear];
     }
-    const double month = Val(f[kMonth]);
-    const double day = Val(f[kDay]);
+    const double month = val(f[kMonth]);
+    const double day = val(f[kDay]);
     if (month < 1 || month > 12) return fail(out, "Month must be 1 through 12.", kMonth, true);
     if (day < 1 || day > 31) return fail(out, "Day must be 1 through 31.", kDay, true);
     if (month == 2 && day > 28 && !leap) return fail(out, "Day must be 1 through 28.", kDay, true);
     if (month == 2 && day > 29 && leap) return fail(out, "Day must be 1 through 29.", kDay, true);
     if (yearGiven) {
-        const double hour = Val(f[kHour]);
+        const double hour = val(f[kHour]);
         if (hour < 1 || hour > 12) return fail(out, "Hour must be 1 through 12.", kHour, true);
         if (f[kMinute].isEmpty()) {
             f[kMinute] = QStringLiteral("00");
         } else {
-            const double minute = Val(f[kMinute]);
+            const double minute = val(f[kMinute]);
             if (minute < 0 || minute > 59)
                 return fail(out, "Minute must be 0 through 59.", kMinute, true);
         }
-        if (Len(f[kMinute]) == 1) f[kMinute] = QStringLiteral("0") + f[kMinute];
+        if (len(f[kMinute]) == 1) f[kMinute] = QStringLiteral("0") + f[kMinute];
         const QString& ampm = f[kAmPm];
-        if (Equal(ampm, QStringLiteral("A")) || Equal(ampm, QStringLiteral("AM"))) {
+        if (equal(ampm, QStringLiteral("A")) || equal(ampm, QStringLiteral("AM"))) {
             f[kAmPm] = QStringLiteral("AM");
-        } else if (Equal(ampm, QStringLiteral("P")) || Equal(ampm, QStringLiteral("PM"))) {
+        } else if (equal(ampm, QStringLiteral("P")) || equal(ampm, QStringLiteral("PM"))) {
             f[kAmPm] = QStringLiteral("PM");
         } else {
             return fail(out, "AM or PM?", kAmPm, true);
         }
-        const double warning = Val(f[kPrompt]);
+        const double warning = val(f[kPrompt]);
         if (warning != 0 && (warning < 0 || warning > 999))
             return fail(out, "The prompt must be 0 through 999 (in minutes).", kPrompt, true);
         // Only add stores the "0"; update keeps the text as typed.

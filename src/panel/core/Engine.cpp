@@ -13,16 +13,16 @@ const QString kLineEnd = QStringLiteral("\n");
 constexpr double kRearmSeconds = 2678400.0;  // 31 days
 // Only "False" counts as clear; anything else, the empty text included, counts as set.
 bool isClear(const QString& flag) {
-    return text::Equal(flag, kFalse);
+    return text::equal(flag, kFalse);
 }
 
 bool isAm(const Reminder& r) {
-    return text::Equal(r[kAmPm], kAm);
+    return text::equal(r[kAmPm], kAm);
 }
 
 // 12 AM is midnight, 12 PM noon; any AmPm text other than "AM" counts as PM.
 int appointmentHour(const Reminder& r) {
-    const bool twelve = text::Equal(r[kHour], kTwelve);
+    const bool twelve = text::equal(r[kHour], kTwelve);
     if (isAm(r)) return twelve ? 0 : cellNumber(r[kHour]);
     return twelve ? 12 : cellNumber(r[kHour]) + 12;
 }
@@ -30,18 +30,18 @@ int appointmentHour(const Reminder& r) {
 // The appointment's moment, carrying now's seconds so that the due test compares minutes.
 Date appointmentDate(const Reminder& r, const Date& now) {
     return Date(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
-                appointmentHour(r), cellNumber(r[kMinute]), now.Second());
+                appointmentHour(r), cellNumber(r[kMinute]), now.second());
 }
 
 bool sameDay(const Date& a, const Date& b) {
-    return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+    return a.year() == b.year() && a.month() == b.month() && a.day() == b.day();
 }
 
 class FlagWriter {
 public:
     explicit FlagWriter(ReminderList& rows) : m_rows(rows) {}
     void set(int row, int column, const QString& value) {
-        if (m_rows.Cell(row, column) == value) return;
+        if (m_rows.cell(row, column) == value) return;
         m_rows.setCell(row, column, value);
         changed = true;
     }
@@ -54,30 +54,30 @@ private:
 
 EngineTick engineTick(ReminderList& rows, const Date& now) {
     EngineTick tick;
-    if (rows.ListCount() == 0) return tick;
+    if (rows.count() == 0) return tick;
     tick.hadRows = true;
     FlagWriter flags(rows);
-    const double nowSeconds = now.TotalSeconds();
+    const double nowSeconds = now.totalSeconds();
     QString lines;
 
     // Yearly events: listed on their day, re-armed a month after it.
-    for (int i = 0; i < rows.ListCount(); ++i) {
+    for (int i = 0; i < rows.count(); ++i) {
         const Reminder& r = rows.row(i);
         if (!isYearlyEvent(r)) continue;
         const int month = cellNumber(r[kMonth]);
         const int day = cellNumber(r[kDay]);
-        const Date thisYear(now.Year(), month, day, now.Hour(), now.Minute(), now.Second());
-        if (thisYear.Month() == now.Month() && thisYear.Day() == now.Day() &&
+        const Date thisYear(now.year(), month, day, now.hour(), now.minute(), now.second());
+        if (thisYear.month() == now.month() && thisYear.day() == now.day() &&
             isClear(r[kAnnounced])) {
             lines += r[kWhat] + kLineEnd;
             flags.set(i, kAnnounced, kTrue);
         }
         // Measured from the last occurrence, not this year's date, so that an event late in
         // the year is re-armed in the next one.
-        double last = thisYear.TotalSeconds();
+        double last = thisYear.totalSeconds();
         if (last > nowSeconds)
-            last = Date(now.Year() - 1, month, day, now.Hour(), now.Minute(), now.Second())
-                       .TotalSeconds();
+            last = Date(now.year() - 1, month, day, now.hour(), now.minute(), now.second())
+                       .totalSeconds();
         if (nowSeconds - last > kRearmSeconds) {
             flags.set(i, kAnnounced, kFalse);
             flags.set(i, kAlerted, kFalse);
@@ -85,7 +85,7 @@ EngineTick engineTick(ReminderList& rows, const Date& now) {
     }
 
     // Today's appointments not listed yet.
-    for (int i = 0; i < rows.ListCount(); ++i) {
+    for (int i = 0; i < rows.count(); ++i) {
         const Reminder& r = rows.row(i);
         if (isYearlyEvent(r) || !isClear(r[kAnnounced])) continue;
         if (!sameDay(appointmentDate(r, now), now)) continue;
@@ -102,11 +102,11 @@ EngineTick engineTick(ReminderList& rows, const Date& now) {
     }
 
     // Appointments due: from Prompt minutes before their time on, however late.
-    for (int i = 0; i < rows.ListCount(); ++i) {
+    for (int i = 0; i < rows.count(); ++i) {
         const Reminder& r = rows.row(i);
         if (isYearlyEvent(r) || !isClear(r[kAlerted])) continue;
         const double warning = 60.0 * cellNumber(r[kPrompt]);
-        if (nowSeconds < appointmentDate(r, now).TotalSeconds() - warning) continue;
+        if (nowSeconds < appointmentDate(r, now).totalSeconds() - warning) continue;
         tick.alerts << QStringLiteral("Reminder - You have an appointment - ") + r[kNote] +
                            QStringLiteral("   ") + r[kWhat] + QStringLiteral(" at ") + r[kHour] +
                            QStringLiteral(":") + r[kMinute] + QStringLiteral(" ") +

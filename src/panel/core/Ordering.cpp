@@ -43,7 +43,7 @@ long long rowKey(const Reminder& row, int currentYear) {
 }
 
 std::vector<int> sortedOrder(const std::vector<Reminder>& rows, const Date& now) {
-    const int currentYear = now.Year();
+    const int currentYear = now.year();
     std::vector<std::pair<long long, int>> keyed;
     keyed.reserve(rows.size());
     bool ordered = true;
@@ -62,10 +62,10 @@ std::vector<int> sortedOrder(const std::vector<Reminder>& rows, const Date& now)
 }
 
 int scrollTarget(const std::vector<Reminder>& rows, const Date& now) {
-    const long long today = dayNumber(now.Year(), now.Month(), now.Day());
+    const long long today = dayNumber(now.year(), now.month(), now.day());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Reminder& row = rows[i];
-        if (dayNumber(yearOf(row, now.Year()), cellNumber(row[kMonth]), cellNumber(row[kDay])) >=
+        if (dayNumber(yearOf(row, now.year()), cellNumber(row[kMonth]), cellNumber(row[kDay])) >=
             today)
             return static_cast<int>(i);
     }

@@ -21,18 +21,18 @@ int cellNumber(const QString& cell) {
     if (n > 0 && n <= 6) {
         int value = 0;
         for (const QChar c : cell) {
-            if (c < u'0' || c > u'9') return std::clamp(text::IntVal(cell), -kLimit, kLimit);
+            if (c < u'0' || c > u'9') return std::clamp(text::intVal(cell), -kLimit, kLimit);
             value = value * 10 + (c.unicode() - u'0');
         }
         return value;
     }
-    return n == 0 ? 0 : std::clamp(text::IntVal(cell), -kLimit, kLimit);
+    return n == 0 ? 0 : std::clamp(text::intVal(cell), -kLimit, kLimit);
 }
 
 int clockHour(const Reminder& r) {
     const int hour = cellNumber(r[kHour]);
-    if (text::Equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
-    if (text::Equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
+    if (text::equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
+    if (text::equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
     return hour;
 }
 
@@ -112,20 +112,20 @@ QString ReminderList::internUtf8(QByteArrayView utf8) {
 }
 
 void ReminderList::setCell(int row, int column, const QString& text) {
-    if (row < 0 || row >= ListCount() || column < 0 || column >= kCellCount) return;
+    if (row < 0 || row >= count() || column < 0 || column >= kCellCount) return;
     m_rows[row][column] = intern(text);
     const QModelIndex at = index(row, column);
     emit dataChanged(at, at);
 }
 
-int ReminderList::AddRow(const Reminder& r) {
-    const int at = ListCount();
-    InsertRow(at, r);
+int ReminderList::appendRow(const Reminder& r) {
+    const int at = count();
+    insertAt(at, r);
     return at;
 }
 
-void ReminderList::InsertRow(int at, const Reminder& r) {
-    at = std::clamp(at, 0, ListCount());
+void ReminderList::insertAt(int at, const Reminder& r) {
+    at = std::clamp(at, 0, count());
     beginInsertRows(QModelIndex(), at, at);
     Reminder interned;
     for (int c = 0; c < kCellCount; ++c) interned[c] = intern(r[c]);
@@ -133,8 +133,8 @@ void ReminderList::InsertRow(int at, const Reminder& r) {
     endInsertRows();
 }
 
-void ReminderList::RemoveRow(int at) {
-    if (at < 0 || at >= ListCount()) return;
+void ReminderList::removeAt(int at) {
+    if (at < 0 || at >= count()) return;
     beginRemoveRows(QModelIndex(), at, at);
     m_rows.erase(m_rows.begin() + at);
     endRemoveRows();
@@ -166,7 +166,7 @@ void ReminderList::reorder(const std::vector<int>& order) {
     std::vector<int> placeOf(order.size(), -1);
     for (size_t to = 0; to < order.size(); ++to) {
         const int from = order[to];
-        if (from < 0 || from >= ListCount() || placeOf[static_cast<size_t>(from)] >= 0) return;
+        if (from < 0 || from >= count() || placeOf[static_cast<size_t>(from)] >= 0) return;
         placeOf[static_cast<size_t>(from)] = static_cast<int>(to);
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -198,7 +198,7 @@ void ReminderList::reorder(const std::vector<int>& order) {
 }
 
 int ReminderList::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ListCount();
+    return parent.isValid() ? 0 : count();
 }
 
 int ReminderList::columnCount(const QModelIndex& parent) const {
@@ -206,7 +206,7 @@ int ReminderList::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReminderList::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= ListCount()) return {};
+    if (!index.isValid() || index.row() >= count()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole) return m_rows[index.row()][index.column()];
     return {};
 }
@@ -251,16 +251,16 @@ bool ReminderList::dropMimeData(const QMimeData* data, Qt::DropAction action, in
     QDataStream in(data->data(kRowMime));
     int source = -1;
     in >> source;
-    int destination = row >= 0 ? row : (parent.isValid() ? parent.row() : ListCount());
+    int destination = row >= 0 ? row : (parent.isValid() ? parent.row() : count());
     moveRows(QModelIndex(), source, 1, QModelIndex(), destination);
     // The move is done here; returning false keeps the view from removing the source row.
     return false;
 }
 
-bool ReminderList::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+bool ReminderList::moveRows(const QModelIndex& sourceParent, int sourceRow, int movedCount,
                             const QModelIndex& destinationParent, int destinationChild) {
-    if (count != 1 || sourceRow < 0 || sourceRow >= ListCount()) return false;
-    destinationChild = std::clamp(destinationChild, 0, ListCount());
+    if (movedCount != 1 || sourceRow < 0 || sourceRow >= count()) return false;
+    destinationChild = std::clamp(destinationChild, 0, count());
     if (destinationChild == sourceRow || destinationChild == sourceRow + 1) return false;
     if (!beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationChild))
         return false;

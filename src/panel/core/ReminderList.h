@@ -42,16 +42,16 @@ class ReminderList : public QAbstractTableModel {
 public:
     explicit ReminderList(QObject* parent = nullptr);
 
-    int ListCount() const { return static_cast<int>(m_rows.size()); }
-    const QString& Cell(int row, int column) const { return m_rows[row][column]; }
+    int count() const { return static_cast<int>(m_rows.size()); }
+    const QString& cell(int row, int column) const { return m_rows[row][column]; }
     void setCell(int row, int column, const QString& text);
     const Reminder& row(int r) const { return m_rows[r]; }
     const std::vector<Reminder>& rows() const { return m_rows; }
 
     // Appends a row at the bottom; returns its index (the list's LastIndex).
-    int AddRow(const Reminder& r);
-    void InsertRow(int at, const Reminder& r);
-    void RemoveRow(int at);
+    int appendRow(const Reminder& r);
+    void insertAt(int at, const Reminder& r);
+    void removeAt(int at);
     // Appends many rows at once, their cells taken as they are (the reminder file's reader
     // shares the frequent texts already).
     void appendRows(std::vector<Reminder> rows);

@@ -18,7 +18,7 @@ long long floorDiv(long long a, long long b) {
 }
 }  // namespace
 
-namespace Clock {
+namespace wallclock {
 QDateTime now() {
     const auto& source = clockSource();
     return source ? source() : QDateTime::currentDateTime();
@@ -28,9 +28,9 @@ void setFixed(const QDateTime& moment) {
     clockSource() = [moment] { return moment; };
 }
 void reset() { clockSource() = nullptr; }
-}  // namespace Clock
+}  // namespace wallclock
 
-Date::Date() : Date(Clock::now()) {}
+Date::Date() : Date(wallclock::now()) {}
 
 Date::Date(const QDateTime& local) {
     const QDateTime t = local.toLocalTime();
@@ -47,7 +47,7 @@ Date::Date(int year, int month, int day, int hour, int minute, int second)
     normalise();
 }
 
-int Date::DayOfWeek() const {
+int Date::dayOfWeek() const {
     return QDate(m_year, m_month, m_day).dayOfWeek() % 7 + 1;
 }
 
@@ -76,7 +76,7 @@ void Date::normalise() {
     m_second = static_cast<int>(secs % 60);
 }
 
-double Date::TotalSeconds() const {
+double Date::totalSeconds() const {
     const long long days = kEpoch.daysTo(QDate(m_year, m_month, m_day));
     return static_cast<double>(days * 86400 + m_hour * 3600 + m_minute * 60 + m_second);
 }
@@ -94,11 +94,11 @@ void Date::setTotalSeconds(double seconds) {
     m_second = static_cast<int>(rest % 60);
 }
 
-QString Date::ShortDate() const {
+QString Date::shortDate() const {
     return QLocale::system().toString(QDate(m_year, m_month, m_day), QLocale::ShortFormat);
 }
 
-QString Date::ShortTime() const {
+QString Date::shortTime() const {
     return QLocale::system().toString(QTime(m_hour, m_minute, m_second), QLocale::ShortFormat);
 }
 

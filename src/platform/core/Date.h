@@ -15,14 +15,14 @@ public:
     explicit Date(const QDateTime& local);
     Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    int Year() const { return m_year; }
-    int Month() const { return m_month; }
-    int Day() const { return m_day; }
-    int Hour() const { return m_hour; }
-    int Minute() const { return m_minute; }
-    int Second() const { return m_second; }
+    int year() const { return m_year; }
+    int month() const { return m_month; }
+    int day() const { return m_day; }
+    int hour() const { return m_hour; }
+    int minute() const { return m_minute; }
+    int second() const { return m_second; }
     // 1 = Sunday ... 7 = Saturday.
-    int DayOfWeek() const;
+    int dayOfWeek() const;
 
     void setYear(int v);
     void setMonth(int v);
@@ -33,19 +33,19 @@ public:
 
     // Seconds since 1904-01-01 00:00 counted on the local calendar (no time zone jumps),
     // so that two dates compare by their fields.
-    double TotalSeconds() const;
+    double totalSeconds() const;
     void setTotalSeconds(double seconds);
 
-    QString ShortDate() const;
-    QString ShortTime() const;
+    QString shortDate() const;
+    QString shortTime() const;
     QDateTime toDateTime() const;
 
     friend bool operator==(const Date& a, const Date& b) {
-        return a.TotalSeconds() == b.TotalSeconds();
+        return a.totalSeconds() == b.totalSeconds();
     }
     friend bool operator!=(const Date& a, const Date& b) { return !(a == b); }
     friend bool operator<(const Date& a, const Date& b) {
-        return a.TotalSeconds() < b.TotalSeconds();
+        return a.totalSeconds() < b.totalSeconds();
     }
 
 private:
@@ -54,9 +54,9 @@ private:
 };
 
 // Where "now" comes from. Production reads the system clock; tests set a fixed moment.
-namespace Clock {
+namespace wallclock {
 QDateTime now();
 void set(std::function<QDateTime()> source);
 void setFixed(const QDateTime& moment);
 void reset();
-}  // namespace Clock
+}  // namespace wallclock

@@ -5,8 +5,8 @@
 
 namespace text {
 
-double Val(const QString& s) {
-    const int n = Len(s);
+double val(const QString& s) {
+    const int n = len(s);
     int i = 0;
     while (i < n && (s[i] == u' ' || s[i] == u'\t')) ++i;
     const int start = i;
@@ -35,8 +35,8 @@ double Val(const QString& s) {
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-int IntVal(const QString& s) {
-    const double v = std::trunc(Val(s));
+int intVal(const QString& s) {
+    const double v = std::trunc(val(s));
     if (v >= static_cast<double>(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     if (v <= static_cast<double>(std::numeric_limits<int>::min()))
@@ -44,37 +44,37 @@ int IntVal(const QString& s) {
     return static_cast<int>(v);
 }
 
-QString Str(long long n) { return QString::number(n); }
+QString str(long long n) { return QString::number(n); }
 
-QString NthField(const QString& s, const QString& sep, int n) {
+QString nthField(const QString& s, const QString& sep, int n) {
     if (n < 1) return QString();
     if (sep.isEmpty()) return n == 1 ? s : QString();
     int from = 0;
     for (int field = 1; field < n; ++field) {
         const int at = static_cast<int>(s.indexOf(sep, from, Qt::CaseInsensitive));
         if (at < 0) return QString();
-        from = at + Len(sep);
+        from = at + len(sep);
     }
     const int end = static_cast<int>(s.indexOf(sep, from, Qt::CaseInsensitive));
     return end < 0 ? s.mid(from) : s.mid(from, end - from);
 }
 
-int InStr(const QString& source, const QString& find, int start) {
+int inStr(const QString& source, const QString& find, int start) {
     if (start < 1) start = 1;
-    if (find.isEmpty()) return start <= Len(source) + 1 ? start : 0;
+    if (find.isEmpty()) return start <= len(source) + 1 ? start : 0;
     const qsizetype at = source.indexOf(find, start - 1, Qt::CaseInsensitive);
     return at < 0 ? 0 : static_cast<int>(at) + 1;
 }
 
-QString Mid(const QString& s, int start, int len) {
+QString mid(const QString& s, int start, int count) {
     if (start < 1) start = 1;
-    if (start > Len(s) || len <= 0) return QString();
-    return s.mid(start - 1, len);
+    if (start > len(s) || count <= 0) return QString();
+    return s.mid(start - 1, count);
 }
 
-QString Mid(const QString& s, int start) {
+QString mid(const QString& s, int start) {
     if (start < 1) start = 1;
-    return start > Len(s) ? QString() : s.mid(start - 1);
+    return start > len(s) ? QString() : s.mid(start - 1);
 }
 
 }  // namespace text

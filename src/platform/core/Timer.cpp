@@ -22,5 +22,5 @@ void Timer::setMode(int mode) {
 
 void Timer::fire() {
     if (m_mode == 1) m_mode = 0;
-    emit Action();
+    emit action();
 }

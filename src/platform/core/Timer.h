@@ -10,13 +10,13 @@ class Timer : public QObject {
 public:
     explicit Timer(int period = 1000, QObject* parent = nullptr);
 
-    int Period() const { return m_period; }
+    int period() const { return m_period; }
     void setPeriod(int ms);
-    int Mode() const { return m_mode; }
+    int mode() const { return m_mode; }
     void setMode(int mode);
 
 signals:
-    void Action();
+    void action();
 
 private:
     void fire();

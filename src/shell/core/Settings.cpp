@@ -7,7 +7,7 @@
 using namespace text;
 
 namespace SettingsModule {
-QVector<directiveClass> directives;
+QVector<Directive> directives;
 int W1PosTop = 0;
 int W1PosLeft = 0;
 QString MyAutoMin;
@@ -20,16 +20,16 @@ void release() {
 }
 }  // namespace SettingsModule
 
-bool readDirectives(const QString& path, QVector<directiveClass>& directives) {
+bool readDirectives(const QString& path, QVector<Directive>& directives) {
     const auto lines = textfile::readLines(path);
     if (!lines) return false;
     for (const QString& line : *lines) {
-        const QString first = Mid(line, 1, 1);
+        const QString first = mid(line, 1, 1);
         if (first == u'\'') continue;
         if (first != u'#') break;
-        const int blank = InStr(line, QStringLiteral(" "));
+        const int blank = inStr(line, QStringLiteral(" "));
         if (blank > 0)
-            directives.append({Lowercase(Mid(line, 2, blank - 2)), Mid(line, blank + 1)});
+            directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
     }
     return true;
 }
@@ -43,20 +43,20 @@ void loadSettings() {
         FirstLaunch = QStringLiteral("True");
         return;
     }
-    for (const directiveClass& d : std::as_const(directives)) {
-        if (Equal(d.name, QStringLiteral("Window1Position"))) {
-            W1PosTop = IntVal(NthField(d.text, QStringLiteral(","), 1));
-            W1PosLeft = IntVal(NthField(d.text, QStringLiteral(","), 2));
-        } else if (Equal(d.name, QStringLiteral("MyAutoMin"))) {
+    for (const Directive& d : std::as_const(directives)) {
+        if (equal(d.name, QStringLiteral("Window1Position"))) {
+            W1PosTop = intVal(nthField(d.text, QStringLiteral(","), 1));
+            W1PosLeft = intVal(nthField(d.text, QStringLiteral(","), 2));
+        } else if (equal(d.name, QStringLiteral("MyAutoMin"))) {
             MyAutoMin = d.text;
-        } else if (Equal(d.name, QStringLiteral("FirstLaunch"))) {
+        } else if (equal(d.name, QStringLiteral("FirstLaunch"))) {
             FirstLaunch = d.text;
         }
     }
 }
 
 QStringList settingsLines(int top, int left, const QString& autoMin, const QString& firstLaunch) {
-    return {QStringLiteral("#Window1Position ") + Str(top) + QStringLiteral(",") + Str(left),
+    return {QStringLiteral("#Window1Position ") + str(top) + QStringLiteral(",") + str(left),
             QStringLiteral("#MyAutoMin ") + autoMin, QStringLiteral("#FirstLaunch ") + firstLaunch};
 }
 

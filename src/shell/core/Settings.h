@@ -5,14 +5,14 @@
 #include <QVector>
 
 // One parsed "#key value" line of the settings file.
-struct directiveClass {
+struct Directive {
     QString name;  // the key, lowercased
     QString text;  // everything after the first blank
 };
 
 // The settings values while the program runs.
 namespace SettingsModule {
-extern QVector<directiveClass> directives;
+extern QVector<Directive> directives;
 extern int W1PosTop;
 extern int W1PosLeft;
 extern QString MyAutoMin;
@@ -23,7 +23,7 @@ void release();
 inline const QString kSettingsFileName = QStringLiteral("tickora.txt");
 
 // Parses the file's directive lines into directives. False when the file cannot be read.
-bool readDirectives(const QString& path, QVector<directiveClass>& directives);
+bool readDirectives(const QString& path, QVector<Directive>& directives);
 // Sets the four settings values from the settings file in the preferences folder, or to
 // their defaults when it cannot be read.
 void loadSettings();

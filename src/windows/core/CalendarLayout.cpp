@@ -28,7 +28,7 @@ std::array<int, kCellCount> dayCells(int firstWeekday, int length) {
 }
 
 std::array<int, kCellCount> monthCells(int month, int year) {
-    return dayCells(Date(year, month, 1).DayOfWeek(), monthLength(month, year));
+    return dayCells(Date(year, month, 1).dayOfWeek(), monthLength(month, year));
 }
 
 MonthYear nextMonth(MonthYear at) {

@@ -17,10 +17,10 @@ QString buildToday(const std::vector<Reminder>& rows, const Date& now) {
     QString report = header(QStringLiteral("Schedule For Today:"));
     for (const Reminder& r : rows) {
         const bool yearly = isYearlyEvent(r);
-        const int year = yearly ? now.Year() : 2000 + cellNumber(r[kYear]);
+        const int year = yearly ? now.year() : 2000 + cellNumber(r[kYear]);
         // Built as a date so that impossible days fall where the calendar puts them.
         const Date day(year, cellNumber(r[kMonth]), cellNumber(r[kDay]));
-        if (day.Year() != now.Year() || day.Month() != now.Month() || day.Day() != now.Day())
+        if (day.year() != now.year() || day.month() != now.month() || day.day() != now.day())
             continue;
         if (yearly)
             report += r[kWhat];
@@ -34,13 +34,13 @@ QString buildToday(const std::vector<Reminder>& rows, const Date& now) {
 
 QString buildFuture(const std::vector<Reminder>& rows, const Date& now) {
     QString report = header(QStringLiteral("Future Appointments:"));
-    const double current = now.TotalSeconds();
+    const double current = now.totalSeconds();
     for (const Reminder& r : rows) {
         // Same seconds as now, so the comparison works to the minute. An empty year is 2000,
         // which keeps yearly events out.
         const Date moment(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
-                          clockHour(r), cellNumber(r[kMinute]), now.Second());
-        if (!(current < moment.TotalSeconds())) continue;
+                          clockHour(r), cellNumber(r[kMinute]), now.second());
+        if (!(current < moment.totalSeconds())) continue;
         report += twoDigit(r[kMonth]) + QStringLiteral("-") + twoDigit(r[kDay]) +
                   QStringLiteral("-") + twoDigit(r[kYear]) + QStringLiteral(" at ") +
                   twoDigit(r[kHour]) + QStringLiteral(":") + r[kMinute] + QStringLiteral(" ") +

@@ -23,23 +23,23 @@ QString endTag(const QString& name) {
 QString returnValue(const QString& source, const QString& name) {
     const QString s = startTag(name);
     const QString e = endTag(name);
-    const int p = text::InStr(source, s);
+    const int p = text::inStr(source, s);
     if (p == 0) return QString();
-    const int a = p + text::Len(s);
-    const int q = text::InStr(source, e, a);
+    const int a = p + text::len(s);
+    const int q = text::inStr(source, e, a);
     if (q == 0) return QString();
-    return text::Mid(source, a, q - a);
+    return text::mid(source, a, q - a);
 }
 
 bool hasElement(const QString& source, const QString& name) {
-    const int p = text::InStr(source, startTag(name));
-    return p > 0 && text::InStr(source, endTag(name), p + text::Len(startTag(name))) > 0;
+    const int p = text::inStr(source, startTag(name));
+    return p > 0 && text::inStr(source, endTag(name), p + text::len(startTag(name))) > 0;
 }
 
 bool isCurrent(const QString& published, int major, int minor, int bug) {
     const int running[3] = {major, minor, bug};
     for (int n = 1; n <= 3; ++n) {
-        if (text::Val(text::NthField(published, QStringLiteral("."), n)) !=
+        if (text::val(text::nthField(published, QStringLiteral("."), n)) !=
             static_cast<double>(running[n - 1]))
             return false;
     }
@@ -47,7 +47,7 @@ bool isCurrent(const QString& published, int major, int minor, int bug) {
 }
 
 bool isFree(const QString& value) {
-    return text::Equal(value, QStringLiteral("Yes"));
+    return text::equal(value, QStringLiteral("Yes"));
 }
 
 QString offerMessage(const QString& published, const QString& running, bool free) {
