@@ -6,7 +6,7 @@
 
 #include "panel/core/Engine.h"
 #include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
+#include "shell/core/RunState.h"
 
 namespace {
 // 100,000 rows of which none is due or of today: future appointments not yet listed (the
@@ -49,12 +49,11 @@ void BM_OverlayFitAndPaint(benchmark::State& state) {
     QString text;
     while (text.size() < state.range(0)) text += QStringLiteral("Meeting with the team ");
     text.truncate(static_cast<int>(state.range(0)));
-    ReminderModule::alertText = text;
-    ReminderModule::overlayScale = computeOverlayScale(1360);
+    const int scale = overlayScaleFor(1360);
     QImage image(1360, 788, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        const overlay::Layout layout = paintOverlay(painter, image.width(), image.height());
+        const overlay::Layout layout = paintOverlay(painter, text, scale, image.width(), image.height());
         benchmark::DoNotOptimize(layout);
     }
 }

@@ -13,13 +13,12 @@
 
 #include "panel/Window1.h"
 #include "panel/core/Ordering.h"
-#include "platform/SharedWindow.h"
 #include "platform/core/Date.h"
 #include "platform/core/Folders.h"
 #include "platform/core/TextFile.h"
-#include "shell/ReminderFile.h"
 #include "shell/core/ReminderCodec.h"
-#include "shell/core/Settings.h"
+#include "shell/core/ReminderFile.h"
+#include "shell/core/RunState.h"
 
 namespace {
 constexpr int kRows = 100000;
@@ -67,19 +66,17 @@ const std::vector<Reminder>& orderedRows() {
 }
 
 QString logPath() {
-    return folders::preferencesChild(QString::fromLatin1(kReminderFileName));
+    return folders::preferencesChild(kReminderFileName);
 }
 
 void writeLogFile() {
     textfile::writeLines(logPath(), formatReminders(shuffledRows()));
 }
 
+// The Control Panel, made as the program makes it; it is not opened, so no timer runs.
 Window1* panel() {
-    static Window1* w = [] {
-        Window1* made = window1Instance();
-        made->tickTimer->setMode(0);
-        return made;
-    }();
+    static RunState state;
+    static Window1* w = new Window1(state);
     return w;
 }
 
@@ -111,7 +108,7 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
         state.PauseTiming();
         w->reminders().clear();
         state.ResumeTiming();
-        loadReminders();
+        w->reminders().appendRows(*readReminderFile(logPath()));
         benchmark::DoNotOptimize(w->reminders().count());
     }
     if (w->reminders().count() != kRows) state.SkipWithError("not every row was loaded");
@@ -120,7 +117,7 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
 void BM_SavePanelToFile(benchmark::State& state) {
     Window1* w = panel();
     w->reminders().setRows(shuffledRows());
-    for (auto _ : state) saveReminders();
+    for (auto _ : state) writeReminderFile(logPath(), w->reminders().rows());
 }
 
 void sortBench(benchmark::State& state, const std::vector<Reminder>& rows) {
@@ -173,12 +170,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    SettingsModule::FirstLaunch = QStringLiteral("False");
-    SettingsModule::MyAutoMin = QStringLiteral("False");
     writeLogFile();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete SharedWindow<Window1>::existing();
+    delete panel();
     return 0;
 }

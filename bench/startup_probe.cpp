@@ -2,12 +2,13 @@
 // started and its resident memory, and leaves through the Control Panel's close.
 #include "panel/Window1.h"
 #include "probe_clock.h"
+#include "shell/App.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv) {
-    return tickoraMain(argc, argv, [] {
-        window1Instance()->repaint();
+    return tickoraMain(argc, argv, [](App& app) {
+        app.controlPanel()->repaint();
         printProbeFigures();
-        window1Instance()->close();
+        app.controlPanel()->close();
     });
 }

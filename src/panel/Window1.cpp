@@ -12,10 +12,9 @@
 #include <QWindowStateChangeEvent>
 
 #include "panel/ReminderListView.h"
-#include "platform/SharedWindow.h"
-#include "shell/MenuBars.h"
-#include "shell/ReminderFile.h"
-#include "shell/core/Settings.h"
+#include "platform/core/Date.h"
+#include "platform/core/Text.h"
+#include "shell/core/RunState.h"
 
 namespace {
 constexpr int kContentWidth = 596;
@@ -28,14 +27,9 @@ QFont boldFont() {
 }
 }  // namespace
 
-Window1* window1Instance() {
-    return SharedWindow<Window1>::instance();
-}
-
-Window1::Window1() {
-    SharedWindow<Window1>::adopt(this);
+Window1::Window1(RunState& state) : m_state(state) {
     setObjectName(QStringLiteral("Window1"));
-    setMenuBar(menuBar1Instance());
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tickora Control Panel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -46,13 +40,9 @@ Window1::Window1() {
     setCentralWidget(content);
     createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setUpList();
-    onOpen();
 }
 
-Window1::~Window1() {
-    SharedWindow<Window1>::forget(this);
-}
+Window1::~Window1() = default;
 
 void Window1::createControls() {
     QWidget* c = centralWidget();
@@ -121,49 +111,49 @@ void Window1::createControls() {
 
     listView = new ReminderListView(&m_rows, c);
     place(listView, "LB1", 20, 35, 556, 162);
-    StaticText5 = label("StaticText5", 24, 11, 28, 20, "Yr", true);
-    StaticText6 = label("StaticText6", 56, 11, 30, 20, "Mth", true);
-    StaticText7 = label("StaticText7", 89, 11, 28, 20, "Day", true);
-    StaticText8 = label("StaticText8", 122, 11, 31, 20, "Hr", true);
-    StaticText9 = label("StaticText9", 153, 11, 31, 20, "Min", true);
-    StaticText10 = label("StaticText10", 220, 11, 159, 20, "What", true);
-    StaticText11 = label("StaticText11", 380, 11, 160, 20, "Note", true);
-    StaticText12 = label("StaticText12", 542, 11, 34, 20, "!", true);
-    StaticText13 = label("StaticText13", 133, 231, 22, 20, "Yr:");
-    StaticText14 = label("StaticText14", 18, 232, 104, 20, "New Reminder:", false, true);
+    label("StaticText5", 24, 11, 28, 20, "Yr", true);
+    label("StaticText6", 56, 11, 30, 20, "Mth", true);
+    label("StaticText7", 89, 11, 28, 20, "Day", true);
+    label("StaticText8", 122, 11, 31, 20, "Hr", true);
+    label("StaticText9", 153, 11, 31, 20, "Min", true);
+    label("StaticText10", 220, 11, 159, 20, "What", true);
+    label("StaticText11", 380, 11, 160, 20, "Note", true);
+    promptHeading = label("StaticText12", 542, 11, 34, 20, "!", true);
+    label("StaticText13", 133, 231, 22, 20, "Yr:");
+    label("StaticText14", 18, 232, 104, 20, "New Reminder:", false, true);
     yearField = field("RYr", 157, 230, 23, 22, twoDigits);
-    StaticText15 = label("StaticText15", 188, 231, 32, 20, "Mth:", true);
+    label("StaticText15", 188, 231, 32, 20, "Mth:", true);
     monthField = field("RMon", 225, 230, 23, 22, twoDigits);
-    StaticText16 = label("StaticText16", 257, 230, 32, 20, "Day:");
+    label("StaticText16", 257, 230, 32, 20, "Day:");
     dayField = field("RDay", 290, 228, 23, 22, twoDigits);
-    StaticText17 = label("StaticText17", 322, 229, 25, 20, "Hr:");
+    label("StaticText17", 322, 229, 25, 20, "Hr:");
     hourField = field("RHr", 347, 229, 23, 22, twoDigits);
-    StaticText18 = label("StaticText18", 379, 229, 25, 20, "Min:");
+    label("StaticText18", 379, 229, 25, 20, "Min:");
     minuteField = field("RMin", 411, 229, 23, 22, twoDigits);
     amPmField = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
-    StaticText19 = label("StaticText19", 532, 231, 14, 20, "!:");
+    label("StaticText19", 532, 231, 14, 20, "!:");
     promptField = field("RPrompt", 544, 230, 34, 22, "[0-9]{0,3}");
-    StaticText20 = label("StaticText20", 20, 270, 39, 20, "What:");
+    label("StaticText20", 20, 270, 39, 20, "What:");
     whatField = field("RWhat", 67, 269, 155, 22, nullptr);
-    StaticText21 = label("StaticText21", 241, 269, 40, 20, "Note:");
+    label("StaticText21", 241, 269, 40, 20, "Note:");
     noteField = field("RNote", 286, 269, 155, 22, nullptr);
     addButton = button("RAdd", 20, 303, 147, 22, "Add Reminder");
     updateButton = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
     deleteButton = button("RDelete", 429, 303, 147, 22, "Delete Reminder");
     minimizeTimer = timer("MinimizeTimer", 100);
     tickTimer = timer("NewMinute", 10000);
-    StaticText1 = label("StaticText1", 158, 209, 24, 20, "YY", true);
-    StaticText2 = label("StaticText2", 225, 209, 24, 20, "MM", true);
-    StaticText3 = label("StaticText3", 289, 209, 24, 20, "DD", true);
-    StaticText4 = label("StaticText4", 348, 209, 24, 20, "hh", true);
-    StaticText22 = label("StaticText22", 411, 209, 24, 20, "mm", true);
-    StaticText23 = label("StaticText23", 540, 209, 39, 20, "Alert", true);
+    label("StaticText1", 158, 209, 24, 20, "YY", true);
+    label("StaticText2", 225, 209, 24, 20, "MM", true);
+    label("StaticText3", 289, 209, 24, 20, "DD", true);
+    label("StaticText4", 348, 209, 24, 20, "hh", true);
+    label("StaticText22", 411, 209, 24, 20, "mm", true);
+    label("StaticText23", 540, 209, 39, 20, "Alert", true);
     snoozeTimer = timer("SnoozeTimer", 300000);
     alertArea = area("EditField1", 621, 35);
     reportArea = area("EditField2", 621, 150);
-    StaticText24 = label("StaticText24", 444, 231, 51, 20, "AM/PM:");
-    StaticText25 = label("StaticText25", 501, 210, 24, 20, "A/P", true);
-    StaticText26 = label("StaticText26", 186, 11, 31, 20, "A/P", true);
+    label("StaticText24", 444, 231, 51, 20, "AM/PM:");
+    label("StaticText25", 501, 210, 24, 20, "A/P", true);
+    label("StaticText26", 186, 11, 31, 20, "A/P", true);
     autoMinimizeBox = new QCheckBox(QStringLiteral("Auto Minimize"), c);
     autoMinimizeBox->setFont(boldFont());
     place(autoMinimizeBox, "AutoMin", 453, 270, 123, 20);
@@ -171,6 +161,8 @@ void Window1::createControls() {
     delayDayButton = button("B1Day", 20, 340, 147, 22, "Delay 1 Day");
     delayWeekButton = button("B1Wk", 224, 340, 147, 22, "Delay 1 Week");
     delayMonthButton = button("B1Mon", 429, 340, 147, 22, "Delay 1 Month");
+
+    listView->centreColumns({0, 1, 2, 3, 4, 5, 8});
 
     connect(listView, &ReminderListView::rowClicked, this, &Window1::showRow);
     connect(addButton, &QPushButton::clicked, this, &Window1::addReminder);
@@ -180,7 +172,7 @@ void Window1::createControls() {
     connect(tickTimer, &Timer::action, this, &Window1::runEngine);
     connect(snoozeTimer, &Timer::action, this, &Window1::showSnoozedAlert);
     connect(autoMinimizeBox, &QCheckBox::clicked, this, &Window1::readAutoMinimizeBox);
-    connect(calendarButton, &QPushButton::clicked, this, &Window1::openCalendar);
+    connect(calendarButton, &QPushButton::clicked, this, &Window1::calendarRequested);
     connect(delayDayButton, &QPushButton::clicked, this, &Window1::delayOneDay);
     connect(delayWeekButton, &QPushButton::clicked, this, &Window1::delayOneWeek);
     connect(delayMonthButton, &QPushButton::clicked, this, &Window1::delayOneMonth);
@@ -219,10 +211,6 @@ void Window1::clearEntryFields() {
     for (QLineEdit* f : entryFields()) f->clear();
 }
 
-void Window1::setUpList() {
-    listView->centreColumns({0, 1, 2, 3, 4, 5, 8});
-}
-
 void Window1::showRow(int row) {
     if (row < 0 || row >= m_rows.count()) return;
     const QList<QLineEdit*> fields = entryFields();
@@ -234,17 +222,12 @@ void Window1::onRestore() {
     scrollToToday();
 }
 
-void Window1::onClose() {
-    saveSettings();
-    saveReminders();
-    QCoreApplication::quit();
-}
-
 void Window1::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_closing) return;
     m_closing = true;
-    onClose();
+    // Whoever made the panel saves the settings and the reminders now, and ends the program.
+    emit closed();
 }
 
 void Window1::changeEvent(QEvent* event) {
@@ -256,6 +239,14 @@ void Window1::changeEvent(QEvent* event) {
 }
 
 void Window1::readAutoMinimizeBox() {
-    SettingsModule::MyAutoMin =
-        autoMinimizeBox->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    m_state.settings.autoMinimize = autoMinimizeBox->isChecked();
+}
+
+void Window1::showPickedDate(const Date& picked) {
+    yearField->setText(text::str(picked.year() - 2000));
+    monthField->setText(text::str(picked.month()));
+    dayField->setText(text::str(picked.day()));
+    for (QLineEdit* field : {hourField, minuteField, amPmField, promptField, whatField, noteField})
+        field->setText(QString());
+    hourField->setFocus();
 }

@@ -1,43 +1,41 @@
 #pragma once
 
 #include <QMainWindow>
+#include <vector>
 
 #include "panel/core/ReminderList.h"
 #include "platform/core/Timer.h"
 
+class Date;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class ReminderListView;
+struct RunState;
 
 // The Control Panel: the reminder list, the entry fields, the commands and the engine's timers.
-// Every control is a public member named as the control, and carries that name as object name.
+// Every control carries its name as object name. What it needs from the rest of the program it
+// asks for through its signals.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
-    Window1();
+    explicit Window1(RunState& state);
     ~Window1() override;
 
-    // The list view and the rows it shows.
     ReminderListView* listView = nullptr;
     ReminderList& reminders() { return m_rows; }
 
-    QLabel *StaticText5 = nullptr, *StaticText6 = nullptr, *StaticText7 = nullptr,
-           *StaticText8 = nullptr, *StaticText9 = nullptr, *StaticText10 = nullptr,
-           *StaticText11 = nullptr, *StaticText12 = nullptr, *StaticText13 = nullptr,
-           *StaticText14 = nullptr, *StaticText15 = nullptr, *StaticText16 = nullptr,
-           *StaticText17 = nullptr, *StaticText18 = nullptr, *StaticText19 = nullptr,
-           *StaticText20 = nullptr, *StaticText21 = nullptr, *StaticText1 = nullptr,
-           *StaticText2 = nullptr, *StaticText3 = nullptr, *StaticText4 = nullptr,
-           *StaticText22 = nullptr, *StaticText23 = nullptr, *StaticText24 = nullptr,
-           *StaticText25 = nullptr, *StaticText26 = nullptr;
+    // The "!" heading over the warning column.
+    QLabel* promptHeading = nullptr;
     // The nine entry fields, cells 0 to 8 of a reminder.
-    QLineEdit *yearField = nullptr, *monthField = nullptr, *dayField = nullptr, *hourField = nullptr, *minuteField = nullptr,
-              *amPmField = nullptr, *whatField = nullptr, *noteField = nullptr, *promptField = nullptr;
-    QPushButton *addButton = nullptr, *updateButton = nullptr, *deleteButton = nullptr, *calendarButton = nullptr,
-                *delayDayButton = nullptr, *delayWeekButton = nullptr, *delayMonthButton = nullptr;
+    QLineEdit *yearField = nullptr, *monthField = nullptr, *dayField = nullptr,
+              *hourField = nullptr, *minuteField = nullptr, *amPmField = nullptr,
+              *whatField = nullptr, *noteField = nullptr, *promptField = nullptr;
+    QPushButton *addButton = nullptr, *updateButton = nullptr, *deleteButton = nullptr,
+                *calendarButton = nullptr, *delayDayButton = nullptr, *delayWeekButton = nullptr,
+                *delayMonthButton = nullptr;
     Timer *minimizeTimer = nullptr, *tickTimer = nullptr, *snoozeTimer = nullptr;
     // Off-screen text areas: the last announcement, and a report while it prints.
     QTextEdit *alertArea = nullptr, *reportArea = nullptr;
@@ -48,14 +46,15 @@ public:
     int left() const;
     void setTop(int top);
     void setLeft(int left);
+    void minimize();
 
     // The nine entry fields in cell order.
     QList<QLineEdit*> entryFields() const;
     void clearEntryFields();
-
-    // List handlers.
-    void setUpList();
+    // Shows a row's cells in the entry fields (a click on the row).
     void showRow(int row);
+    // Enters a date picked in the Calendar: its year, month and day, the other fields emptied.
+    void showPickedDate(const Date& picked);
 
     // Commands.
     void addReminder();
@@ -65,34 +64,43 @@ public:
     void delayOneWeek();
     void delayOneMonth();
 
-    // Timers and the small handlers.
-    void minimize();
-    void showSnoozedAlert();
-    void readAutoMinimizeBox();
-    void openCalendar();
-
-    // Window events.
-    void onOpen();
-    void onClose();
+    // Takes the loaded reminders, applies the saved position and settings, and runs the first
+    // tick of the engine.
+    void onOpen(std::vector<Reminder> loaded);
     void onRestore();
+    // The settings follow the Auto Minimize box.
+    void readAutoMinimizeBox();
 
     // Ordering, scrolling and the engine.
     void sortRows();
     void scrollToToday();
     void titlePosition();
     void runEngine();
+    void showSnoozedAlert();
+
+signals:
+    // The run state's alertText holds an announcement to show now.
+    void alertReady();
+    void calendarRequested();
+    // The first launch asks for the help text.
+    void helpRequested();
+    // The list changed by a command: the reminder file is due for a rewrite.
+    void remindersChanged();
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    enum class Reorder { No, Yes };
+    enum class FocusYear { No, Yes };
     void createControls();
     void delayBy(int days);
+    void finishEdit(Reorder reorder, FocusYear focus);
+    void announce(const QString& text);
 
+    RunState& m_state;
     ReminderList m_rows;
     bool m_closing = false;
 };
-
-// The Control Panel: the open one, or a new hidden one.
-Window1* window1Instance();

@@ -5,7 +5,6 @@
 #include "panel/core/DelayRules.h"
 #include "panel/core/EditRules.h"
 #include "platform/Ui.h"
-#include "shell/ReminderFile.h"
 
 namespace {
 
@@ -38,10 +37,6 @@ void writeRow(ReminderList& rows, int at, const Reminder& r) {
         rows.setCell(at, c, r[c]);
 }
 
-void clearInOrder(std::initializer_list<QLineEdit*> fields) {
-    for (QLineEdit* f : fields) f->clear();
-}
-
 // The selected appointment's row, or -1 after telling why there is nothing to delay.
 int rowToDelay(Window1& w) {
     const int row = w.listView->selectedRow();
@@ -56,17 +51,6 @@ int rowToDelay(Window1& w) {
     return row;
 }
 
-void finishDelay(Window1& w) {
-    clearInOrder({w.yearField, w.monthField, w.dayField, w.hourField, w.minuteField, w.amPmField, w.whatField, w.noteField, w.promptField});
-    w.sortRows();
-    w.titlePosition();
-    w.listView->setSelectedRow(-1);
-    w.scrollToToday();
-    w.listView->refresh();
-    w.yearField->setFocus();
-    saveReminders();
-}
-
 }  // namespace
 
 void Window1::addReminder() {
@@ -76,14 +60,7 @@ void Window1::addReminder() {
     blank[kYear] = QStringLiteral(" ");
     const int at = m_rows.appendRow(blank);
     writeRow(m_rows, at, out.row);
-    clearInOrder({yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField});
-    listView->setSelectedRow(-1);
-    sortRows();
-    titlePosition();
-    scrollToToday();
-    listView->refresh();
-    yearField->setFocus();
-    saveReminders();
+    finishEdit(Reorder::Yes, FocusYear::Yes);
 }
 
 void Window1::updateReminder() {
@@ -95,12 +72,7 @@ void Window1::updateReminder() {
     const EditOutcome out = checkReminder(readEntryFields(*this), EditMode::Update);
     if (!applyChecks(*this, out)) return;
     writeRow(m_rows, row, out.row);
-    clearInOrder({yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField});
-    listView->setSelectedRow(-1);
-    sortRows();
-    scrollToToday();
-    listView->refresh();
-    saveReminders();
+    finishEdit(Reorder::Yes, FocusYear::No);
 }
 
 void Window1::deleteReminder() {
@@ -110,12 +82,7 @@ void Window1::deleteReminder() {
         return;
     }
     m_rows.removeAt(row);
-    clearInOrder({yearField, monthField, dayField, hourField, amPmField, minuteField, promptField, whatField, noteField});
-    titlePosition();
-    listView->setSelectedRow(-1);
-    scrollToToday();
-    listView->refresh();
-    saveReminders();
+    finishEdit(Reorder::No, FocusYear::No);
 }
 
 void Window1::delayOneDay() {
@@ -133,7 +100,7 @@ void Window1::delayBy(int days) {
     m_rows.setCell(row, kYear, moved.year);
     m_rows.setCell(row, kMonth, moved.month);
     m_rows.setCell(row, kDay, moved.day);
-    finishDelay(*this);
+    finishEdit(Reorder::Yes, FocusYear::Yes);
 }
 
 void Window1::delayOneMonth() {
@@ -146,5 +113,18 @@ void Window1::delayOneMonth() {
     m_rows.setCell(row, kYear, yearField->text());
     m_rows.setCell(row, kMonth, monthField->text());
     m_rows.setCell(row, kDay, dayField->text());
-    finishDelay(*this);
+    finishEdit(Reorder::Yes, FocusYear::Yes);
+}
+
+// What every add, update, delete and delay that went through ends with. The list's row count
+// may have changed, so the "!" heading follows; then the file is rewritten.
+void Window1::finishEdit(Reorder reorder, FocusYear focus) {
+    clearEntryFields();
+    listView->setSelectedRow(-1);
+    if (reorder == Reorder::Yes) sortRows();
+    titlePosition();
+    scrollToToday();
+    listView->refresh();
+    if (focus == FocusYear::Yes) yearField->setFocus();
+    emit remindersChanged();
 }

@@ -4,63 +4,52 @@
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
 #include "panel/core/Engine.h"
-#include "platform/core/Text.h"
-#include "shell/Overlay.h"
-#include "shell/ReminderFile.h"
-#include "shell/ReminderModule.h"
-#include "shell/core/Settings.h"
-#include "windows/Calendar.h"
-#include "windows/Help.h"
+#include "shell/core/RunState.h"
 
-void Window1::onOpen() {
-    using namespace SettingsModule;
-    setTop(W1PosTop);
-    setLeft(W1PosLeft);
-    loadReminders();
+void Window1::onOpen(std::vector<Reminder> loaded) {
+    Settings& settings = m_state.settings;
+    setTop(settings.top);
+    setLeft(settings.left);
+    m_rows.appendRows(std::move(loaded));
     titlePosition();
     sortRows();
     scrollToToday();
     runEngine();
     // After the first tick, so the engine runs even when that tick announced something.
-    tickTimer->setMode(2);
-    if (text::equal(MyAutoMin, QStringLiteral("True"))) {
+    tickTimer->setMode(Timer::Mode::Repeating);
+    if (settings.autoMinimize) {
         autoMinimizeBox->setChecked(true);
-        minimizeTimer->setMode(1);
+        minimizeTimer->setMode(Timer::Mode::Once);
     }
-    if (text::equal(FirstLaunch, QStringLiteral("True"))) {
-        FirstLaunch = QStringLiteral("False");
-        helpInstance()->show();
+    if (settings.firstLaunch) {
+        settings.firstLaunch = false;
+        emit helpRequested();
     }
 }
 
 void Window1::runEngine() {
-    using ReminderModule::alertText;
     const EngineTick tick = engineTick(m_rows, Date());
     if (!tick.hadRows) return;
-    alertText.clear();
+    m_state.alertText.clear();
     if (tick.flagsChanged) listView->refresh();
     if (!tick.schedule.isEmpty()) {
-        alertText = tick.schedule;
-        alertArea->setPlainText(alertText);
-        showAlert();
-        tickTimer->setMode(0);
+        announce(tick.schedule);
         return;
     }
     // Every due appointment is shown in turn; the last one stays on the overlay.
-    for (const QString& alert : tick.alerts) {
-        alertText = alert;
-        alertArea->setPlainText(alertText);
-        showAlert();
-        tickTimer->setMode(0);
-    }
+    for (const QString& alert : tick.alerts) announce(alert);
+}
+
+// An announcement made by a tick stops the engine until the user answers it.
+void Window1::announce(const QString& text) {
+    m_state.alertText = text;
+    alertArea->setPlainText(text);
+    emit alertReady();
+    tickTimer->setMode(Timer::Mode::Off);
 }
 
 void Window1::showSnoozedAlert() {
-    alertArea->setPlainText(ReminderModule::snoozeText);
-    ReminderModule::alertText = alertArea->toPlainText();
-    showAlert();
-}
-
-void Window1::openCalendar() {
-    calendarInstance()->show();
+    alertArea->setPlainText(m_state.snoozeText);
+    m_state.alertText = alertArea->toPlainText();
+    emit alertReady();
 }

@@ -21,5 +21,5 @@ void Window1::scrollToToday() {
 
 // The "!" heading follows the Prompt column, which moves left once the scroll bar shows.
 void Window1::titlePosition() {
-    StaticText12->move(m_rows.count() < 11 ? 542 : 524, StaticText12->y());
+    promptHeading->move(m_rows.count() < 11 ? 542 : 524, promptHeading->y());
 }

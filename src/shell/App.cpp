@@ -1,73 +1,160 @@
 #include "shell/App.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 
 #include "panel/Window1.h"
-#include "platform/SharedWindow.h"
+#include "platform/Pause.h"
+#include "platform/Printing.h"
+#include "platform/Ui.h"
+#include "platform/core/Folders.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
 #include "shell/StatusMenu.h"
-#include "shell/core/Settings.h"
-#include "tickora_version.h"
+#include "shell/core/ReminderFile.h"
 #include "windows/AboutBox.h"
+#include "windows/Calendar.h"
 #include "windows/Help.h"
+#include "windows/Reports.h"
 #include "windows/SelfTest.h"
+#include "windows/UpdateWindow.h"
 
 namespace {
-App* g_app = nullptr;
+// The announcement details print in blocks of the assumed 648-point page less the margins.
+constexpr qreal kDetailsBlockHeight = 600;
+
+QString reminderFilePath() {
+    return folders::preferencesChild(kReminderFileName);
 }
 
-App* appInstance() { return g_app; }
+QString settingsFilePath() {
+    return folders::preferencesChild(kSettingsFileName);
+}
 
-App::App() { g_app = this; }
+void bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+}
+}  // namespace
+
+App::App() : m_menuBar(newMainMenuBar()) {
+    addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return checkForUpdates(); });
+    addMenuHandler(QStringLiteral("HelpShow"), [this] { return showHelp(); });
+    addMenuHandler(QStringLiteral("HelpAbout"), [this] { return showAbout(); });
+    addMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
+}
 
 App::~App() {
-    if (g_app == this) g_app = nullptr;
+    for (const QPointer<QWidget>& window : std::as_const(m_windows)) delete window.data();
+    // A menu bar that no Control Panel took is still ours.
+    if (m_menuBar && !m_menuBar->parent()) delete m_menuBar.data();
+}
+
+template <class W>
+W* App::track(W* window) {
+    m_windows.append(window);
+    return window;
+}
+
+void App::scheduleStartup() {
+    QTimer::singleShot(0, this, [this] { onOpen(); });
+    // The default-window step: fetches the Control Panel, making it if the Open event did not.
+    QTimer::singleShot(0, this, [this] { controlPanel(); });
 }
 
 void App::onOpen() {
-    using namespace ReminderModule;
-    loadSettings();
+    m_state.settings = readSettings(settingsFilePath()).value_or(Settings());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    screenWidth = available.width();
-    screenHeight = available.height();
-    overlayScale = computeOverlayScale(screenWidth);
-    createOverlay();
-    if (alertOverlay) alertOverlay->hide();
-    statusItem = new MyStatusItem;
-    statusTitle = QStringLiteral("\u25BC");
-    buildStatusMenu();
-    window1Instance()->show();
+    m_state.overlayScale = overlayScaleFor(available.width());
+    createOverlay(screen ? screen->geometry() : QRect(), available);
+    if (m_overlay) m_overlay->hide();
+    createStatusItem();
+    controlPanel()->show();
     // On a first launch the Help window opened while the Control Panel was being made;
     // it belongs in front of it.
-    if (Help* help = SharedWindow<Help>::existing()) {
+    if (Help* help = helpWindow(Make::No)) {
         help->raise();
         help->activateWindow();
     }
 }
 
+void App::createOverlay(const QRect& screen, const QRect& available) {
+    if (available.width() <= 0 || available.height() <= 0) {
+        ui().msgBox(QStringLiteral("Can't create overlay window!"));
+        return;
+    }
+    auto window = std::make_unique<MyOverlayWindow>(m_state);
+    window->setGeometry(QRect(screen.topLeft() + QPoint(0, 20),
+                              QSize(available.width(), available.height() + 20)));
+    window->winId();  // makes the native window now, so a failure shows here
+    if (!window->windowHandle()) {
+        ui().msgBox(QStringLiteral("Can't create overlay window!"));
+        return;
+    }
+    m_overlay = std::move(window);
+}
+
+void App::createStatusItem() {
+    m_statusItem = std::make_unique<MyStatusItem>();
+    connect(m_statusItem.get(), &MyStatusItem::itemChosen, this, &App::statusMenuAction);
+    m_statusItem->putInTray();
+    m_statusItem->setTitle(QStringLiteral("\u25BC"));
+    m_statusItem->buildMenu();
+}
+
+void App::showAlert() {
+    if (m_overlay) {
+        m_overlay->show();
+        m_overlay->redraw();
+    }
+    playAlertSound();
+}
+
+void App::hideOverlay() {
+    if (m_overlay) m_overlay->hide();
+}
+
+// Menu handlers
+
 bool App::checkForUpdates() {
-    selfTestInstance()->show();
-    selfTestInstance()->raise();
+    bringForward(selfTest());
     return true;
 }
 
 bool App::showHelp() {
-    helpInstance()->show();
-    helpInstance()->raise();
+    bringForward(helpWindow());
     return true;
 }
 
 bool App::showAbout() {
-    aboutBoxInstance()->show();
-    aboutBoxInstance()->raise();
+    bringForward(aboutBox());
     return true;
 }
 
-bool App::printHelpText() { return printHelp(); }
+// Prints the help text with a footer on every page, then closes the Help window.
+bool App::printHelp() {
+    const Date now;
+    const QString moment = now.shortTime() + QStringLiteral(", ") + now.shortDate();
+    if (std::unique_ptr<QPrinter> printer = ui().openPrinterDialog())
+        printHelpPages(*printer, helpWindow()->textArea->toPlainText(), moment);
+    if (Help* open = helpWindow(Make::No)) open->close();
+    return true;
+}
+
+MenuBar1* App::menuBar() const {
+    return m_menuBar;
+}
+
+MenuBar1* App::newMainMenuBar() {
+    auto* bar = new MenuBar1;
+    bar->setFallback([this](const QString& name) { return handleMenu(name); });
+    return bar;
+}
 
 void App::addMenuHandler(const QString& itemName, std::function<bool()> handler) {
     m_handlers.insert(itemName, std::move(handler));
@@ -78,8 +165,170 @@ bool App::handleMenu(const QString& itemName) {
     return it != m_handlers.cend() && (*it)();
 }
 
-int App::majorVersion() { return TICKORA_VERSION_MAJOR; }
-int App::minorVersion() { return TICKORA_VERSION_MINOR; }
-int App::bugVersion() { return TICKORA_VERSION_PATCH; }
-QString App::shortVersion() { return QStringLiteral(TICKORA_VERSION); }
-QString App::longVersion() { return QStringLiteral(TICKORA_VERSION " Linux"); }
+// The status menu
+
+void App::statusMenuAction(int tag) {
+    switch (tag) {
+        case 1:
+            hideOverlay();
+            controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
+            break;
+        case 2:
+            hideOverlay();
+            snooze();
+            break;
+        case 3:
+            showControlPanel();
+            break;
+        case 4:
+            showControlPanel();
+            pauseSeconds(0.5);
+            openCalendar();
+            break;
+        case 5:
+            hideOverlay();
+            printDetails();
+            break;
+        case 6:
+        case 7:
+        case 8: {
+            hideOverlay();
+            const Report report =
+                tag == 6 ? Report::Today : tag == 7 ? Report::Future : Report::Birthdays;
+            Window1* panel = controlPanel();
+            printReport(report, panel->reminders().rows(), m_state.alertText, *panel->reportArea);
+            break;
+        }
+        case 9:
+            if (m_statusItem) m_statusItem->removeFromTray();
+            // Its close saves the settings and the reminders and ends the program.
+            controlPanel()->close();
+            break;
+        default:
+            break;
+    }
+}
+
+void App::showControlPanel() {
+    Window1* panel = controlPanel();
+    if (panel->isMinimized())
+        panel->showNormal();
+    else
+        panel->show();
+    panel->raise();
+    panel->activateWindow();
+}
+
+void App::snooze() {
+    Window1* panel = controlPanel();
+    if (!m_state.alertText.isEmpty()) {
+        m_state.snoozeText = m_state.alertText;
+        panel->snoozeTimer->setMode(Timer::Mode::Once);
+    } else {
+        ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
+    }
+    panel->tickTimer->setMode(Timer::Mode::Repeating);
+}
+
+void App::printDetails() {
+    Window1* panel = controlPanel();
+    if (panel->alertArea->toPlainText().isEmpty()) {
+        ui().msgBox(QStringLiteral("There are no details right now to print."));
+        return;
+    }
+    printTextArea(*panel->alertArea, kDetailsBlockHeight);
+}
+
+void App::openCalendar() {
+    calendar()->openModal();
+}
+
+void App::runUpdateCheck() {
+    // One check at a time; the Update window is modal while it runs.
+    if (updateWindow(Make::No)) return;
+    UpdateWindow* check = updateWindow();
+    if (SelfTest* open = selfTest(Make::No)) open->close();
+    check->showModal();
+}
+
+// The files
+
+std::vector<Reminder> App::loadReminders() {
+    return readReminderFile(reminderFilePath()).value_or(std::vector<Reminder>());
+}
+
+void App::saveReminders(Window1& panel) {
+    writeReminderFile(reminderFilePath(), panel.reminders().rows());
+}
+
+void App::saveSettings(Window1& panel) {
+    panel.readAutoMinimizeBox();
+    Settings saved = m_state.settings;
+    saved.top = panel.top();
+    saved.left = panel.left();
+    writeSettings(settingsFilePath(), saved);
+}
+
+void App::panelClosed(Window1& panel) {
+    saveSettings(panel);
+    saveReminders(panel);
+    QCoreApplication::quit();
+}
+
+// The windows
+
+Window1* App::controlPanel(Make make) {
+    if (make == Make::No) return m_panel.get();
+    return m_panel.getOrMake([this] {
+        auto* panel = track(new Window1(m_state));
+        // The panel owns its menu bar; a later panel gets a new one.
+        if (!m_menuBar) m_menuBar = newMainMenuBar();
+        panel->setMenuBar(m_menuBar);
+        connect(panel, &Window1::alertReady, this, &App::showAlert);
+        connect(panel, &Window1::calendarRequested, this, &App::openCalendar);
+        connect(panel, &Window1::helpRequested, this, [this] { helpWindow(); });
+        connect(panel, &Window1::remindersChanged, this, [this, panel] { saveReminders(*panel); });
+        connect(panel, &Window1::closed, this, [this, panel] { panelClosed(*panel); });
+        panel->onOpen(loadReminders());
+        return panel;
+    });
+}
+
+Help* App::helpWindow(Make make) {
+    if (make == Make::No) return m_help.get();
+    return m_help.getOrMake([this] {
+        auto* bar = new MenuBar2;
+        bar->addMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
+        bar->setFallback([this](const QString& name) { return handleMenu(name); });
+        return track(new Help(bar));
+    });
+}
+
+AboutBox* App::aboutBox(Make make) {
+    if (make == Make::No) return m_about.get();
+    return m_about.getOrMake([this] { return track(new AboutBox); });
+}
+
+SelfTest* App::selfTest(Make make) {
+    if (make == Make::No) return m_selfTest.get();
+    return m_selfTest.getOrMake([this] {
+        auto* window = track(new SelfTest);
+        connect(window, &SelfTest::checkRequested, this, &App::runUpdateCheck);
+        return window;
+    });
+}
+
+UpdateWindow* App::updateWindow(Make make) {
+    if (make == Make::No) return m_update.get();
+    return m_update.getOrMake([this] { return track(new UpdateWindow); });
+}
+
+Calendar* App::calendar(Make make) {
+    if (make == Make::No) return m_calendar.get();
+    return m_calendar.getOrMake([this] {
+        auto* window = track(new Calendar(m_state));
+        connect(window, &Calendar::datePicked, this,
+                [this](const Date& picked) { controlPanel()->showPickedDate(picked); });
+        return window;
+    });
+}

@@ -1,43 +1,111 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "panel/core/ReminderList.h"
+#include "platform/WindowSlot.h"
+#include "shell/core/RunState.h"
+
+class AboutBox;
+class Calendar;
+class Help;
 class MenuBar1;
+class MenuBar2;
+class MyOverlayWindow;
+class MyStatusItem;
+class QRect;
+class QWidget;
+class SelfTest;
+class UpdateWindow;
+class Window1;
 
-// The application object: its Open event prepares what the Control Panel needs, and its
-// four menu handlers serve the main menu bar.
+// The application: it owns the run's state and every window, makes the pieces of the interface
+// when they are first needed and wires them together. Its four menu handlers serve the main
+// menu bar, and its status menu commands serve the tray item.
 class App : public QObject {
     Q_OBJECT
 public:
+    // Makes the main menu bar, which the Control Panel takes, and binds the four handlers.
     App();
+    // Closes down whatever the run made.
     ~App() override;
 
+    // Queues the Open event, then the default-window step, for the event loop.
+    void scheduleStartup();
+    // Loads the settings, makes the overlay and the status item, and shows the Control Panel.
     void onOpen();
+
+    // The main menu bar's handlers.
     bool checkForUpdates();
     bool showHelp();
     bool showAbout();
-    bool printHelpText();
-    // Makes the announcement overlay over the main screen's available area.
-    void createOverlay();
-
-    MenuBar1* MenuBar() const { return m_menuBar; }
-    void setMenuBar(MenuBar1* bar) { m_menuBar = bar; }
+    bool printHelp();
     void addMenuHandler(const QString& itemName, std::function<bool()> handler);
     // Runs the handler bound to the name; false when none is.
     bool handleMenu(const QString& itemName);
 
-    static int majorVersion();
-    static int minorVersion();
-    static int bugVersion();
-    static QString shortVersion();
-    static QString longVersion();
+    // What the status menu item with that tag (1 to 9) does; other tags do nothing.
+    void statusMenuAction(int tag);
+
+    // The run's windows: the open one of each kind, or, unless told not to, a new one. A new
+    // Control Panel is hidden and opened over the reminder file; the others show themselves
+    // (the Calendar when openCalendar runs it).
+    enum class Make { No, IfMissing };
+    Window1* controlPanel(Make make = Make::IfMissing);
+    Help* helpWindow(Make make = Make::IfMissing);
+    AboutBox* aboutBox(Make make = Make::IfMissing);
+    SelfTest* selfTest(Make make = Make::IfMissing);
+    UpdateWindow* updateWindow(Make make = Make::IfMissing);
+    Calendar* calendar(Make make = Make::IfMissing);
+
+    RunState& state() { return m_state; }
+    MenuBar1* menuBar() const;
+    MyOverlayWindow* overlay() const { return m_overlay.get(); }
+    MyStatusItem* statusItem() const { return m_statusItem.get(); }
+
+    // Makes the announcement overlay over an available screen area (left 0, top 20, the
+    // available width, the available height plus 20); says so when it cannot.
+    void createOverlay(const QRect& screen, const QRect& available);
+    // Puts the "▼" status item with its nine-item menu into the tray.
+    void createStatusItem();
+    // Shows the overlay with what alertText holds, and plays the alert sound.
+    void showAlert();
+    // Runs the Calendar; a picked date goes into the Control Panel's fields.
+    void openCalendar();
+    // The Self Test's "Check for Updates": the Update window asks the web site while the
+    // Self Test closes.
+    void runUpdateCheck();
 
 private:
-    MenuBar1* m_menuBar = nullptr;
-    QHash<QString, std::function<bool()>> m_handlers;
-};
+    MenuBar1* newMainMenuBar();
+    std::vector<Reminder> loadReminders();
+    void saveReminders(Window1& panel);
+    void saveSettings(Window1& panel);
+    void panelClosed(Window1& panel);
+    void showControlPanel();
+    void snooze();
+    void printDetails();
+    void hideOverlay();
+    template <class W>
+    W* track(W* window);
 
-// The running application object, or nothing before it is made.
-App* appInstance();
+    RunState m_state;
+    QPointer<MenuBar1> m_menuBar;
+    QHash<QString, std::function<bool()>> m_handlers;
+    std::unique_ptr<MyOverlayWindow> m_overlay;
+    std::unique_ptr<MyStatusItem> m_statusItem;
+    WindowSlot<Window1> m_panel;
+    WindowSlot<Help> m_help;
+    WindowSlot<AboutBox> m_about;
+    WindowSlot<SelfTest> m_selfTest;
+    WindowSlot<UpdateWindow> m_update;
+    WindowSlot<Calendar> m_calendar;
+    // Every window made, so that none outlives the run.
+    QList<QPointer<QWidget>> m_windows;
+};

@@ -13,8 +13,7 @@
 
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
-#include "shell/App.h"
-#include "shell/ReminderModule.h"
+#include "shell/core/RunState.h"
 
 namespace {
 const QColor kWash(247, 230, 84, qRound(0.4 * 255));
@@ -70,7 +69,7 @@ private:
 };
 }  // namespace
 
-MyOverlayWindow::MyOverlayWindow() {
+MyOverlayWindow::MyOverlayWindow(const RunState& state) : m_state(state) {
     setObjectName(QStringLiteral("alertOverlay"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput |
@@ -100,34 +99,29 @@ void MyOverlayWindow::redraw() {
 
 void MyOverlayWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintOverlay(painter, width(), height());
+    paintOverlay(painter, m_state.alertText, m_state.overlayScale, width(), height());
 }
 
-overlay::Layout paintOverlay(QPainter& painter, int W, int H) {
-    using namespace ReminderModule;
+overlay::Layout paintOverlay(QPainter& painter, const QString& text, int scale, int width,
+                             int height) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(0, 0, W, H, kWash);
+    painter.fillRect(0, 0, width, height, kWash);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    QtTextMeasurer measurer(alertText, painter.device());
+    QtTextMeasurer measurer(text, painter.device());
     overlay::Layout layout =
-        overlay::layoutOverlay(measurer, static_cast<int>(alertText.size()), W, H, overlayScale);
-    QTextLayout& text = measurer.finish();
+        overlay::layoutOverlay(measurer, static_cast<int>(text.size()), width, height, scale);
+    QTextLayout& lines = measurer.finish();
     for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i)
-        text.lineAt(i).setPosition(QPointF(layout.lines[i].x, layout.lines[i].top));
+        lines.lineAt(i).setPosition(QPointF(layout.lines[i].x, layout.lines[i].top));
     painter.setPen(Qt::black);
-    text.draw(&painter, QPointF(0, 0));
+    lines.draw(&painter, QPointF(0, 0));
     painter.restore();
     return layout;
 }
 
-void showAlert() {
-    using namespace ReminderModule;
-    if (alertOverlay) {
-        alertOverlay->show();
-        alertOverlay->redraw();
-    }
+void playAlertSound() {
     const QString sound = alertSoundPath();
     if (!sound.isEmpty()) ui().playSound(sound);
 }
@@ -145,23 +139,4 @@ QString alertSoundPath() {
         return wave ? file : QString();
     }();
     return path;
-}
-
-void App::createOverlay() {
-    using namespace ReminderModule;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screenWidth <= 0 || screenHeight <= 0) {
-        ui().msgBox(QStringLiteral("Can't create overlay window!"));
-        return;
-    }
-    auto* window = new MyOverlayWindow;
-    window->setGeometry(
-        QRect(screen->geometry().topLeft() + QPoint(0, 20), QSize(screenWidth, screenHeight + 20)));
-    window->winId();  // makes the native window now, so a failure shows here
-    if (!window->windowHandle()) {
-        delete window;
-        ui().msgBox(QStringLiteral("Can't create overlay window!"));
-        return;
-    }
-    alertOverlay = window;
 }

@@ -10,13 +10,9 @@
 #include <unistd.h>
 
 #include "panel/Window1.h"
-#include "platform/SharedWindow.h"
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
 #include "shell/App.h"
-#include "shell/MenuBars.h"
-#include "shell/ReminderModule.h"
-#include "shell/core/Settings.h"
 
 namespace {
 constexpr int kUnhandledExceptionStatus = 70;
@@ -27,9 +23,9 @@ void onSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(g_signalFds[1], &byte, 1);
 }
 
-void closeControlPanel() {
-    if (Window1* w = SharedWindow<Window1>::existing())
-        w->close();
+void closeControlPanel(App& app) {
+    if (Window1* panel = app.controlPanel(App::Make::No))
+        panel->close();
     else
         QCoreApplication::quit();
 }
@@ -66,55 +62,30 @@ std::unique_ptr<QLockFile> takeSingleInstanceLock() {
     return lock;
 }
 
-App* createAppObject() {
-    auto* app = new App;
-    app->setMenuBar(menuBar1Instance());
-    return app;
-}
-
-void addAppMenuHandlers(App* app) {
-    app->addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
-                        [app] { return app->checkForUpdates(); });
-    app->addMenuHandler(QStringLiteral("HelpShow"), [app] { return app->showHelp(); });
-    app->addMenuHandler(QStringLiteral("HelpAbout"), [app] { return app->showAbout(); });
-    app->addMenuHandler(QStringLiteral("FilePrintHelp"),
-                        [app] { return app->printHelpText(); });
-}
-
-void openDefaultWindow() { window1Instance(); }
-
-void scheduleStartup(App* app) {
-    QTimer::singleShot(0, app, [app] { app->onOpen(); });
-    QTimer::singleShot(0, app, [] { openDefaultWindow(); });
-}
-
-void installShutdownHandlers() {
-    if (g_signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) == 0) {
-        auto* notifier = new QSocketNotifier(g_signalFds[0], QSocketNotifier::Read, qApp);
-        QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-            char byte;
-            [[maybe_unused]] const ssize_t n = ::read(g_signalFds[0], &byte, 1);
-            closeControlPanel();
-        });
+void installShutdownHandlers(App& app) {
+    // The signal handler only writes a byte; the event loop does the rest.
+    static const bool installed = [] {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0) return false;
         struct sigaction action = {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+        return true;
+    }();
+    if (installed) {
+        auto* notifier = new QSocketNotifier(g_signalFds[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+            char byte;
+            [[maybe_unused]] const ssize_t n = ::read(g_signalFds[0], &byte, 1);
+            closeControlPanel(app);
+        });
     }
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
-                     [](QSessionManager&) { closeControlPanel(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &app,
+                     [&app](QSessionManager&) { closeControlPanel(app); });
 }
 
-void releaseModuleGlobals() {
-    delete SharedWindow<Window1>::existing();
-    ReminderModule::release();
-    SettingsModule::release();
-    releaseMenuBars();
-    delete appInstance();
-}
-
-int tickoraMain(int argc, char** argv, std::function<void()> afterStartup) {
+int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
     Runtime runtime(argc, argv);
     const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
     if (!lock) {
@@ -125,16 +96,14 @@ int tickoraMain(int argc, char** argv, std::function<void()> afterStartup) {
     }
     int status = 0;
     try {
-        App* app = createAppObject();
-        addAppMenuHandlers(app);
-        installShutdownHandlers();
-        scheduleStartup(app);
-        if (afterStartup) QTimer::singleShot(0, app, afterStartup);
+        App app;
+        installShutdownHandlers(app);
+        app.scheduleStartup();
+        if (afterStartup) QTimer::singleShot(0, &app, [&app, afterStartup] { afterStartup(app); });
         status = Runtime::exec();
     } catch (const std::exception& e) {
         reportUnhandledException(QString::fromLocal8Bit(e.what()));
         status = kUnhandledExceptionStatus;
     }
-    releaseModuleGlobals();
     return status;
 }

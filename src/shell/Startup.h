@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class App;
 class QLockFile;
 
 // Qt's application with a last line of defence: an exception that escapes an event handler
@@ -23,20 +24,10 @@ void reportUnhandledException(const QString& what);
 // Nothing when another copy holds it; a lock left behind by a crash is taken over.
 std::unique_ptr<QLockFile> takeSingleInstanceLock();
 
-// Makes App with MenuBar1 and binds its four menu handlers.
-class App;
-App* createAppObject();
-void addAppMenuHandlers(App* app);
-// The default-window step: fetches the shared Control Panel, which it does not show.
-void openDefaultWindow();
-// Queues App's Open event, then the default-window step, for the event loop.
-void scheduleStartup(App* app);
 // Ending by signal or by the end of the desktop session closes the Control Panel, which
 // saves the settings and the reminders and quits.
-void installShutdownHandlers();
-// Releases the shared state after the event loop.
-void releaseModuleGlobals();
+void installShutdownHandlers(App& app);
 
 // The whole run; returns the process's exit status. afterStartup, when given, runs once the
 // Control Panel is up (the start-up benchmark uses it to measure and leave).
-int tickoraMain(int argc, char** argv, std::function<void()> afterStartup = {});
+int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup = {});

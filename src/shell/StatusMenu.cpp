@@ -7,24 +7,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 
-#include "panel/Window1.h"
-#include "platform/Pause.h"
-#include "platform/Printing.h"
-#include "platform/Ui.h"
 #include "platform/core/DebugLog.h"
-#include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
-#include "windows/Calendar.h"
-#include "windows/Reports.h"
 
 namespace {
-// The announcement details print in blocks of the assumed 648-point page less the margins.
-constexpr qreal kDetailsBlockHeight = 600;
-
 // The title "▼" drawn as the triangle it is: no font has to be loaded for it at start-up.
 QIcon triangleIcon() {
     QPixmap pixmap(64, 64);
@@ -38,45 +26,7 @@ QIcon triangleIcon() {
     return QIcon(pixmap);
 }
 
-void hideOverlay() {
-    if (ReminderModule::alertOverlay) ReminderModule::alertOverlay->hide();
-}
-
-void showControlPanel() {
-    Window1* panel = window1Instance();
-    if (panel->isMinimized())
-        panel->showNormal();
-    else
-        panel->show();
-    panel->raise();
-    panel->activateWindow();
-}
-
-void printDetails() {
-    Window1* panel = window1Instance();
-    if (panel->alertArea->toPlainText().isEmpty()) {
-        ui().msgBox(QStringLiteral("There are no details right now to print."));
-        return;
-    }
-    printTextArea(*panel->alertArea, kDetailsBlockHeight);
-}
-
-void snooze() {
-    Window1* panel = window1Instance();
-    if (!ReminderModule::alertText.isEmpty()) {
-        ReminderModule::snoozeText = ReminderModule::alertText;
-        panel->snoozeTimer->setMode(1);
-    } else {
-        ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
-    }
-    panel->tickTimer->setMode(2);
-}
-
-void quit() {
-    if (ReminderModule::statusItem) ReminderModule::statusItem->removeFromTray();
-    // Its close saves the settings and the reminders and ends the program.
-    window1Instance()->close();
-}
+constexpr int kQuitTag = 9;
 }  // namespace
 
 MyStatusItem::MyStatusItem() : m_tray(new QSystemTrayIcon(this)) {
@@ -141,12 +91,7 @@ void MyStatusItem::activated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-void buildStatusMenu() {
-    using ReminderModule::statusItem;
-    if (!statusItem) return;
-    statusItem->putInTray();
-    statusItem->setTitle(ReminderModule::statusTitle);
-
+void MyStatusItem::buildMenu() {
     static const char* const titles[] = {"Thanks for the Reminder",
                                          "  Remind me again in 5 minutes",
                                          "  Show Appointments",
@@ -158,64 +103,18 @@ void buildStatusMenu() {
                                          "  Quit"};
     auto* menu = new QMenu;
     menu->setObjectName(QStringLiteral("StatusMenu"));
-    // Index 0 holds nothing, so that an item's index is its tag.
-    if (ReminderModule::statusMenuItems.isEmpty()) ReminderModule::statusMenuItems.append(nullptr);
-    for (int tag = 1; tag <= 9; ++tag) {
+    for (int tag = 1; tag <= kQuitTag; ++tag) {
         auto* item = new QAction(QString::fromUtf8(titles[tag - 1]), menu);
         item->setObjectName(QStringLiteral("StatusMenuItem%1").arg(tag));
         item->setData(tag);
-        item->setEnabled(true);
-        QObject::connect(item, &QAction::triggered, item, [tag] {
-            if (tag == 9)
+        connect(item, &QAction::triggered, this, [this, tag] {
+            if (tag == kQuitTag)
                 // Quitting takes the tray away: not while the menu is still in its signal.
-                QTimer::singleShot(0, [] { statusMenuItemAction(9); });
+                QTimer::singleShot(0, this, [this] { emit itemChosen(kQuitTag); });
             else
-                statusMenuItemAction(tag);
+                emit itemChosen(tag);
         });
-        ReminderModule::statusMenuItems.append(item);
         menu->addAction(item);
     }
-    statusItem->setMenu(menu);
-}
-
-void statusMenuItemAction(int tag) {
-    switch (tag) {
-        case 1:
-            hideOverlay();
-            window1Instance()->tickTimer->setMode(2);
-            break;
-        case 2:
-            hideOverlay();
-            snooze();
-            break;
-        case 3:
-            showControlPanel();
-            break;
-        case 4:
-            showControlPanel();
-            pauseSeconds(0.5);
-            calendarInstance()->show();
-            break;
-        case 5:
-            hideOverlay();
-            printDetails();
-            break;
-        case 6:
-            hideOverlay();
-            printToday();
-            break;
-        case 7:
-            hideOverlay();
-            printFuture();
-            break;
-        case 8:
-            hideOverlay();
-            printBirthdays();
-            break;
-        case 9:
-            quit();
-            break;
-        default:
-            break;
-    }
+    setMenu(menu);
 }

@@ -8,7 +8,8 @@
 class QMenu;
 
 // The "▼" status item in the desktop's tray, with the program's everyday commands.
-// A left click opens the menu just as a right click does.
+// A left click opens the menu just as a right click does. What an item does is up to whoever
+// listens to itemChosen.
 class MyStatusItem : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +32,13 @@ public:
     void onClick();
     void onDoubleClick();
 
+    // Gives the item its nine-item menu. Each item's tag (1 to 9) is its QAction data and its
+    // object name is "StatusMenuItem" followed by the tag.
+    void buildMenu();
+
+signals:
+    void itemChosen(int tag);
+
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
     QSystemTrayIcon* m_tray;
@@ -38,11 +46,3 @@ private:
     QString m_title;
     bool m_inTray = false;
 };
-
-// Puts the status item into the tray with its nine-item menu; the items are also kept at
-// indices 1 to 9 of ReminderModule::statusMenuItems. Each item's tag is its QAction data and its
-// object name is "StatusMenuItem" followed by the tag.
-void buildStatusMenu();
-
-// What the status menu item with that tag does when chosen; other tags do nothing.
-void statusMenuItemAction(int tag);

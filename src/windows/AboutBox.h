@@ -9,23 +9,26 @@ class QPushButton;
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
+    // Shows itself.
     AboutBox();
     ~AboutBox() override;
 
-    QLabel* StaticText1 = nullptr;       // the product's name
-    QLabel* StaticText3 = nullptr;       // "Version:"
-    QLabel* StaticText4 = nullptr;       // the running version
-    QLabel* StaticText2 = nullptr;       // the credits
-    QPushButton* PushButton1 = nullptr;  // "Email Author"
-    QPushButton* PushButton2 = nullptr;  // "Visit Web Site"
+    QLabel* nameLabel = nullptr;         // the product's name
+    QLabel* versionCaption = nullptr;    // "Version:"
+    QLabel* versionLabel = nullptr;      // the running version
+    QLabel* creditsLabel = nullptr;      // the credits
+    QPushButton* emailButton = nullptr;  // "Email Author"
+    QPushButton* webButton = nullptr;    // "Visit Web Site"
 
-    void StaticText4_Open(QLabel* label);
-    void PushButton1_Action();
-    void PushButton2_Action();
+    void emailAuthor();
+    void visitWebSite();
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-};
 
-// The open About box, or a new one, shown.
-AboutBox* aboutBoxInstance();
+private:
+    void showVersion(QLabel* label);
+};

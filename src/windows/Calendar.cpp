@@ -11,11 +11,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "panel/Window1.h"
-#include "platform/SharedWindow.h"
 #include "platform/core/Text.h"
-#include "shell/ReminderModule.h"
-#include "shell/core/Settings.h"
+#include "shell/core/RunState.h"
 #include "windows/core/CalendarLayout.h"
 
 namespace {
@@ -26,23 +23,12 @@ QFont smallFont(bool bold = false) {
     return f;
 }
 
-Date& calendarDate() {
-    auto& date = ReminderModule::calendarDate;
-    if (!date) date = Date();
-    return *date;
-}
-
 void normalise(Date& date) {
     date.setTotalSeconds(date.totalSeconds());
 }
 }  // namespace
 
-Calendar* calendarInstance() {
-    return SharedWindow<Calendar>::instance();
-}
-
-Calendar::Calendar() {
-    SharedWindow<Calendar>::adopt(this);
+Calendar::Calendar(RunState& state) : m_state(state) {
     setObjectName(QStringLiteral("Calendar"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -51,26 +37,29 @@ Calendar::Calendar() {
     createControls();
 }
 
-Calendar::~Calendar() {
-    SharedWindow<Calendar>::forget(this);
+Calendar::~Calendar() = default;
+
+Date& Calendar::shownDate() {
+    if (!m_state.calendarDate) m_state.calendarDate = Date();
+    return *m_state.calendarDate;
 }
 
 void Calendar::createControls() {
-    PopupMonth = new QComboBox(this);
-    PopupMonth->setObjectName(QStringLiteral("PopupMonth"));
-    PopupMonth->setGeometry(21, 14, 90, 16);
-    PopupMonth->setFont(smallFont());
-    PopupMonth->addItems({QStringLiteral("January"), QStringLiteral("February"),
+    monthPopup = new QComboBox(this);
+    monthPopup->setObjectName(QStringLiteral("PopupMonth"));
+    monthPopup->setGeometry(21, 14, 90, 16);
+    monthPopup->setFont(smallFont());
+    monthPopup->addItems({QStringLiteral("January"), QStringLiteral("February"),
                           QStringLiteral("March"), QStringLiteral("April"), QStringLiteral("May"),
                           QStringLiteral("June"), QStringLiteral("July"), QStringLiteral("August"),
                           QStringLiteral("September"), QStringLiteral("October"),
                           QStringLiteral("November"), QStringLiteral("December")});
-    PopupMonth->setCurrentIndex(0);
+    monthPopup->setCurrentIndex(0);
 
-    PopupYear = new QComboBox(this);
-    PopupYear->setObjectName(QStringLiteral("PopupYear"));
-    PopupYear->setGeometry(119, 14, 79, 16);
-    PopupYear->setFont(smallFont());
+    yearPopup = new QComboBox(this);
+    yearPopup->setObjectName(QStringLiteral("PopupYear"));
+    yearPopup->setGeometry(119, 14, 79, 16);
+    yearPopup->setFont(smallFont());
 
     for (int i = 0; i < calendar::kCellCount; ++i) {
         auto* cell = new QToolButton(this);
@@ -90,9 +79,9 @@ void Calendar::createControls() {
         button->setAutoDefault(false);
         return button;
     };
-    PushButton1 = makeButton("PushButton1", QStringLiteral(">"), 134);
-    PushButton2 = makeButton("PushButton2", QStringLiteral("<"), 68);
-    PushButton3 = makeButton("PushButton3", QStringLiteral("-"), 101);
+    nextButton = makeButton("PushButton1", QStringLiteral(">"), 134);
+    previousButton = makeButton("PushButton2", QStringLiteral("<"), 68);
+    currentButton = makeButton("PushButton3", QStringLiteral("-"), 101);
 
     const QString letters[7] = {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"),
                                 QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("F"),
@@ -112,16 +101,16 @@ void Calendar::createControls() {
     }
 
     // Bound after the controls have their first values, so building runs no handler.
-    connect(PopupMonth, &QComboBox::currentIndexChanged, this, &Calendar::PopupMonth_Change);
-    connect(PopupYear, &QComboBox::currentIndexChanged, this, &Calendar::PopupYear_Change);
+    connect(monthPopup, &QComboBox::currentIndexChanged, this, &Calendar::monthChosen);
+    connect(yearPopup, &QComboBox::currentIndexChanged, this, &Calendar::yearChosen);
     for (QToolButton* cell : std::as_const(m_cells))
-        connect(cell, &QToolButton::clicked, this, [this, cell] { BevelButton1_Action(cell); });
-    connect(PushButton1, &QPushButton::clicked, this, &Calendar::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &Calendar::PushButton2_Action);
-    connect(PushButton3, &QPushButton::clicked, this, &Calendar::PushButton3_Action);
+        connect(cell, &QToolButton::clicked, this, [this, cell] { dayClicked(cell); });
+    connect(nextButton, &QPushButton::clicked, this, &Calendar::showNextMonth);
+    connect(previousButton, &QPushButton::clicked, this, &Calendar::showPreviousMonth);
+    connect(currentButton, &QPushButton::clicked, this, &Calendar::showCurrentMonth);
 }
 
-void Calendar::show() {
+void Calendar::openModal() {
     if (isOpen()) {
         raise();
         activateWindow();
@@ -131,31 +120,31 @@ void Calendar::show() {
 }
 
 void Calendar::onOpen() {
-    setGeometry(SettingsModule::W1PosLeft + 20, SettingsModule::W1PosTop + 20, width(), height());
-    d = Date();
+    setGeometry(m_state.settings.left + 20, m_state.settings.top + 20, width(), height());
+    const Date now;
     {
-        const QSignalBlocker blocker(PopupYear);
-        PopupYear->clear();
+        const QSignalBlocker blocker(yearPopup);
+        yearPopup->clear();
         for (int year = calendar::kFirstYear; year <= calendar::kLastYear; ++year) {
-            PopupYear->addItem(text::str(year));
+            yearPopup->addItem(text::str(year));
         }
         // Adding the first row chooses it; the month shown decides the row instead.
-        PopupYear->setCurrentIndex(-1);
+        yearPopup->setCurrentIndex(-1);
     }
-    pickDate(d);
+    pickDate(now);
 }
 
 double Calendar::pickDate(const Date& date) {
-    ReminderModule::calendarDate = date;
-    calendarDate().setDay(1);
-    update();
+    m_state.calendarDate = date;
+    shownDate().setDay(1);
+    showMonth();
     showModal();
-    return calendarDate().totalSeconds();
+    return shownDate().totalSeconds();
 }
 
 void Calendar::showModal() {
     // Closed while it was being laid out (the program is ending): nothing to show.
-    if (SharedWindow<Calendar>::existing() != this) return;
+    if (m_closed) return;
     QPointer<Calendar> self(this);
     QEventLoop loop;
     m_loop = &loop;
@@ -170,7 +159,8 @@ void Calendar::showModal() {
 }
 
 void Calendar::closeEvent(QCloseEvent* event) {
-    SharedWindow<Calendar>::forget(this);
+    m_closed = true;
+    emit closed();
     QWidget::closeEvent(event);
     if (m_loop)
         m_loop->quit();
@@ -178,14 +168,14 @@ void Calendar::closeEvent(QCloseEvent* event) {
         deleteLater();
 }
 
-void Calendar::update() {
-    const Date& shown = calendarDate();
+void Calendar::showMonth() {
+    const Date& shown = shownDate();
     {
-        const QSignalBlocker monthBlocker(PopupMonth);
-        const QSignalBlocker yearBlocker(PopupYear);
-        PopupMonth->setCurrentIndex(shown.month() - 1);
+        const QSignalBlocker monthBlocker(monthPopup);
+        const QSignalBlocker yearBlocker(yearPopup);
+        monthPopup->setCurrentIndex(shown.month() - 1);
         // A year outside the list chooses no row.
-        PopupYear->setCurrentIndex(shown.year() - calendar::kFirstYear);
+        yearPopup->setCurrentIndex(shown.year() - calendar::kFirstYear);
     }
     const auto cells =
         calendar::dayCells(shown.dayOfWeek(), calendar::monthLength(shown.month(), shown.year()));
@@ -199,59 +189,51 @@ void Calendar::update() {
     }
 }
 
-void Calendar::PopupMonth_Change() {
-    Date& shown = calendarDate();
-    shown.setMonth(PopupMonth->currentIndex() + 1);
+void Calendar::monthChosen() {
+    Date& shown = shownDate();
+    shown.setMonth(monthPopup->currentIndex() + 1);
     normalise(shown);
-    update();
+    showMonth();
 }
 
-void Calendar::PopupYear_Change() {
-    Date& shown = calendarDate();
-    shown.setYear(text::intVal(PopupYear->currentText()));
+void Calendar::yearChosen() {
+    Date& shown = shownDate();
+    shown.setYear(text::intVal(yearPopup->currentText()));
     normalise(shown);
-    update();
+    showMonth();
 }
 
-void Calendar::PushButton1_Action() {
-    const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
-                                 text::intVal(PopupYear->currentText())};
+void Calendar::showNextMonth() {
+    const calendar::MonthYear at{monthPopup->currentIndex() + 1,
+                                 text::intVal(yearPopup->currentText())};
     const calendar::MonthYear to = calendar::nextMonth(at);
     if (to == at) return;
-    if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() + 1);
-    PopupMonth->setCurrentIndex(to.month - 1);
+    if (to.year != at.year) yearPopup->setCurrentIndex(yearPopup->currentIndex() + 1);
+    monthPopup->setCurrentIndex(to.month - 1);
 }
 
-void Calendar::PushButton2_Action() {
-    const calendar::MonthYear at{PopupMonth->currentIndex() + 1,
-                                 text::intVal(PopupYear->currentText())};
+void Calendar::showPreviousMonth() {
+    const calendar::MonthYear at{monthPopup->currentIndex() + 1,
+                                 text::intVal(yearPopup->currentText())};
     const calendar::MonthYear to = calendar::previousMonth(at);
     if (to == at) return;
-    if (to.year != at.year) PopupYear->setCurrentIndex(PopupYear->currentIndex() - 1);
-    PopupMonth->setCurrentIndex(to.month - 1);
+    if (to.year != at.year) yearPopup->setCurrentIndex(yearPopup->currentIndex() - 1);
+    monthPopup->setCurrentIndex(to.month - 1);
 }
 
-void Calendar::PushButton3_Action() {
+void Calendar::showCurrentMonth() {
     Date now;
     now.setDay(1);
-    ReminderModule::calendarDate = now;
-    normalise(*ReminderModule::calendarDate);
-    update();
+    normalise(now);
+    m_state.calendarDate = now;
+    showMonth();
 }
 
-void Calendar::BevelButton1_Action(QToolButton* cell) {
-    Date& picked = calendarDate();
+void Calendar::dayClicked(QToolButton* cell) {
+    Date& picked = shownDate();
     picked.setDay(text::intVal(cell->text()));
     normalise(picked);
 
-    Window1* panel = window1Instance();
-    panel->yearField->setText(text::str(picked.year() - 2000));
-    panel->monthField->setText(text::str(picked.month()));
-    panel->dayField->setText(text::str(picked.day()));
-    for (QLineEdit* field :
-         {panel->hourField, panel->minuteField, panel->amPmField, panel->promptField, panel->whatField, panel->noteField})
-        field->setText(QString());
-    panel->hourField->setFocus();
-
-    if (Calendar* open = SharedWindow<Calendar>::existing()) open->close();
+    emit datePicked(picked);
+    if (!m_closed) close();
 }

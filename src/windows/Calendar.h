@@ -10,52 +10,60 @@ class QEventLoop;
 class QLabel;
 class QPushButton;
 class QToolButton;
+struct RunState;
 
-// The month calendar from which a date is picked into the Control Panel's entry fields.
-// It is modal while it is open: show() returns only after it has closed.
+// The month calendar from which a date is picked. It is modal while it is open: openModal()
+// returns only after it has closed. A picked date is announced by datePicked; whoever opened
+// the Calendar enters it where it belongs.
 class Calendar : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window and its controls; nothing is shown until show().
-    Calendar();
+    // Builds the window and its controls; nothing is shown until openModal().
+    explicit Calendar(RunState& state);
     ~Calendar() override;
 
-    QComboBox* PopupMonth = nullptr;
-    QComboBox* PopupYear = nullptr;
-    QPushButton* PushButton1 = nullptr;  // ">"
-    QPushButton* PushButton2 = nullptr;  // "<"
-    QPushButton* PushButton3 = nullptr;  // "-"
-    QToolButton* BevelButton1(int index) const { return m_cells.at(index); }
-    QLabel* StaticText1(int index) const { return m_letters.at(index); }
+    QComboBox* monthPopup = nullptr;
+    QComboBox* yearPopup = nullptr;
+    QPushButton* nextButton = nullptr;      // ">"
+    QPushButton* previousButton = nullptr;  // "<"
+    QPushButton* currentButton = nullptr;   // "-": the current month
+    QToolButton* dayCell(int index) const { return m_cells.at(index); }
+    QLabel* weekdayLetter(int index) const { return m_letters.at(index); }
 
     // Opens the Calendar on the current month and waits until it closes; when it is open
-    // already, brings it to the front. Hides QWidget::show on purpose.
-    void show();
+    // already, brings it to the front.
+    void openModal();
     bool isOpen() const { return m_loop != nullptr; }
 
-    void onOpen();
+    // Shows the month of date, and waits until the Calendar closes; returns the date then
+    // shown, in seconds.
     double pickDate(const Date& date);
-    void update();
+    // Lays the shown month out: the pop-ups and the day cells.
+    void showMonth();
 
-    void PopupMonth_Change();
-    void PopupYear_Change();
-    void BevelButton1_Action(QToolButton* cell);
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PushButton3_Action();
+    void showNextMonth();
+    void showPreviousMonth();
+    void showCurrentMonth();
+
+signals:
+    void datePicked(const Date& picked);
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void onOpen();
     void showModal();
+    void monthChosen();
+    void yearChosen();
+    void dayClicked(QToolButton* cell);
+    Date& shownDate();
 
-    Date d;
+    RunState& m_state;
     QList<QToolButton*> m_cells;
     QList<QLabel*> m_letters;
     QEventLoop* m_loop = nullptr;
+    bool m_closed = false;
 };
-
-// The open Calendar, or a new one.
-Calendar* calendarInstance();

@@ -7,24 +7,15 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/MenuBar.h"
 #include "platform/Printing.h"
-#include "platform/SharedWindow.h"
-#include "platform/Ui.h"
-#include "platform/core/Date.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Text.h"
-#include "shell/MenuBars.h"
 #include "windows/core/HelpText.h"
 
-Help* helpInstance() {
-    return SharedWindow<Help>::instance();
-}
-
-Help::Help() {
-    SharedWindow<Help>::adopt(this);
+Help::Help(MenuBar* bar) {
     setObjectName(QStringLiteral("Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    MenuBar2* bar = menuBar2Instance();
     setMenuBar(bar);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -34,79 +25,28 @@ Help::Help() {
 
     auto* content = new QWidget(this);
     setCentralWidget(content);
-    TextArea1 = new QTextEdit(content);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(20, 19, 310, 309);
-    TextArea1->setReadOnly(true);
-    TextArea1->setAcceptRichText(false);
-    TextArea1->setTabChangesFocus(true);
-    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
-    QPalette palette = TextArea1->palette();
+    textArea = new QTextEdit(content);
+    textArea->setObjectName(QStringLiteral("TextArea1"));
+    textArea->setGeometry(20, 19, 310, 309);
+    textArea->setReadOnly(true);
+    textArea->setAcceptRichText(false);
+    textArea->setTabChangesFocus(true);
+    textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette palette = textArea->palette();
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
-    TextArea1->setPalette(palette);
-    TextArea1->setPlainText(helpText());
-
-    bar->addMenuHandler(QStringLiteral("FilePrintHelp"),
-                        [this] { return printHelpText(); });
+    textArea->setPalette(palette);
+    textArea->setPlainText(helpText());
     show();
 }
 
-Help::~Help() {
-    SharedWindow<Help>::forget(this);
-}
+Help::~Help() = default;
 
 void Help::closeEvent(QCloseEvent* event) {
-    SharedWindow<Help>::forget(this);
+    emit closed();
     QMainWindow::closeEvent(event);
-}
-
-QAction* Help::menuItem(const char* name) const {
-    auto* bar = qobject_cast<MenuBar*>(menuBar());
-    return bar ? bar->item(QLatin1String(name)) : nullptr;
-}
-
-QAction* Help::FileMenu() const {
-    return menuItem("FileMenu");
-}
-QAction* Help::FilePrintHelp() const {
-    return menuItem("FilePrintHelp");
-}
-QAction* Help::FileQuit() const {
-    return menuItem("FileQuit");
-}
-QAction* Help::EditMenu() const {
-    return menuItem("EditMenu");
-}
-QAction* Help::EditUndo() const {
-    return menuItem("EditUndo");
-}
-QAction* Help::EditCut() const {
-    return menuItem("EditCut");
-}
-QAction* Help::EditCopy() const {
-    return menuItem("EditCopy");
-}
-QAction* Help::EditPaste() const {
-    return menuItem("EditPaste");
-}
-QAction* Help::EditClear() const {
-    return menuItem("EditClear");
-}
-QAction* Help::EditSelectAll() const {
-    return menuItem("EditSelectAll");
-}
-QAction* Help::EditSeparator1() const {
-    return menuItem("EditSeparator1");
-}
-QAction* Help::EditSeparator2() const {
-    return menuItem("EditSeparator2");
-}
-
-bool Help::printHelpText() {
-    return printHelp();
 }
 
 namespace {
@@ -122,7 +62,9 @@ void drawFooter(QPainter& painter, int page, const QString& moment) {
     painter.drawText(QPointF(100, 720), moment);
 }
 
-void printHelpPages(QPrinter& printer, const QString& moment) {
+}  // namespace
+
+void printHelpPages(QPrinter& printer, const QString& text, const QString& moment) {
     QPainter painter;
     if (!beginPointPainting(painter, printer)) {
         debugLog(QStringLiteral("Print Help: the printer could not be opened"));
@@ -130,7 +72,7 @@ void printHelpPages(QPrinter& printer, const QString& moment) {
     }
     // The printed body is Courier 10 bold, whatever the window shows.
     QTextDocument body;
-    body.setPlainText(helpInstance()->TextArea1->toPlainText());
+    body.setPlainText(text);
     QFont courier(QStringLiteral("Courier"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPointSize(10);
@@ -149,14 +91,4 @@ void printHelpPages(QPrinter& printer, const QString& moment) {
     }
     drawFooter(painter, page, moment);
     painter.end();
-}
-}  // namespace
-
-bool printHelp() {
-    const Date now;
-    const QString moment = now.shortTime() + QStringLiteral(", ") + now.shortDate();
-    if (std::unique_ptr<QPrinter> printer = ui().openPrinterDialog())
-        printHelpPages(*printer, moment);
-    if (Help* open = SharedWindow<Help>::existing()) open->close();
-    return true;
 }

@@ -2,40 +2,26 @@
 
 #include <QMainWindow>
 
-class QAction;
+class MenuBar;
+class QPrinter;
 class QTextEdit;
 
-// The help text in a read-only area, with its own menu bar that can print it.
+// The help text in a read-only area, under its own menu bar.
 class Help : public QMainWindow {
     Q_OBJECT
 public:
-    Help();
+    // Takes the menu bar over; shows itself.
+    explicit Help(MenuBar* menuBar);
     ~Help() override;
-    QTextEdit* TextArea1 = nullptr;
-    bool printHelpText();
+    QTextEdit* textArea = nullptr;
 
-    // The items of the window's menu bar.
-    QAction* FileMenu() const;
-    QAction* FilePrintHelp() const;
-    QAction* FileQuit() const;
-    QAction* EditMenu() const;
-    QAction* EditUndo() const;
-    QAction* EditCut() const;
-    QAction* EditCopy() const;
-    QAction* EditPaste() const;
-    QAction* EditClear() const;
-    QAction* EditSelectAll() const;
-    QAction* EditSeparator1() const;
-    QAction* EditSeparator2() const;
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    QAction* menuItem(const char* name) const;
 };
 
-// The open Help window, or a new one, shown.
-Help* helpInstance();
-// Prints the help text with a footer on every page, then closes the Help window.
-bool printHelp();
+// Prints a help text in Courier 10 bold, with the page number and the moment of printing at
+// the foot of every page.
+void printHelpPages(QPrinter& printer, const QString& text, const QString& moment);

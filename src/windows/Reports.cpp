@@ -2,46 +2,42 @@
 
 #include <QTextEdit>
 
-#include "panel/Window1.h"
 #include "platform/Printing.h"
 #include "platform/Ui.h"
-#include "shell/ReminderModule.h"
+#include "platform/core/Date.h"
 #include "windows/core/Reports.h"
 
 namespace {
 // Reports are drawn in blocks of the assumed 648-point page less the margins.
 constexpr qreal kReportBlockHeight = 600;
 
-// Leaves the report in alertText, and in reportArea when the list has rows.
-template <typename Build>
-void buildInto(Window1& panel, Build build) {
-    const Date now;
-    panel.reportArea->clear();
-    ReminderModule::alertText = build(panel.reminders().rows(), now);
-    if (panel.reminders().count() > 0) panel.reportArea->setPlainText(ReminderModule::alertText);
+QString build(Report report, const std::vector<Reminder>& rows, const Date& now) {
+    switch (report) {
+        case Report::Today: return buildToday(rows, now);
+        case Report::Future: return buildFuture(rows, now);
+        case Report::Birthdays: break;
+    }
+    return buildBirthdays(rows);
 }
 
-template <typename Build>
-void printReport(Build build, const QString& nothingToPrint) {
-    Window1& panel = *window1Instance();
-    buildInto(panel, build);
-    if (panel.reportArea->toPlainText().isEmpty()) {
-        ui().msgBox(nothingToPrint);
-        return;
+QString nothingToPrint(Report report) {
+    switch (report) {
+        case Report::Today: return QStringLiteral("You have no appointments today.");
+        case Report::Future: return QStringLiteral("There are no details right now to print.");
+        case Report::Birthdays: break;
     }
-    printTextArea(*panel.reportArea, kReportBlockHeight);
+    return QStringLiteral("There are no Birthdays or Anniversaries to print.");
 }
 }  // namespace
 
-void printToday() {
-    printReport(buildToday, QStringLiteral("You have no appointments today."));
-}
-
-void printFuture() {
-    printReport(buildFuture, QStringLiteral("There are no details right now to print."));
-}
-
-void printBirthdays() {
-    printReport([](const std::vector<Reminder>& rows, const Date&) { return buildBirthdays(rows); },
-                QStringLiteral("There are no Birthdays or Anniversaries to print."));
+void printReport(Report report, const std::vector<Reminder>& rows, QString& scratch,
+                 QTextEdit& area) {
+    area.clear();
+    scratch = build(report, rows, Date());
+    if (!rows.empty()) area.setPlainText(scratch);
+    if (area.toPlainText().isEmpty()) {
+        ui().msgBox(nothingToPrint(report));
+        return;
+    }
+    printTextArea(area, kReportBlockHeight);
 }

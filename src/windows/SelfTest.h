@@ -5,27 +5,26 @@
 class QLabel;
 class QPushButton;
 
-// Shows the running version and starts the update check.
+// Shows the running version; its button asks for the update check.
 class SelfTest : public QWidget {
     Q_OBJECT
 public:
+    // Shows itself.
     SelfTest();
     ~SelfTest() override;
 
-    QLabel* StaticText1 = nullptr;       // "Version:"
-    QLabel* StaticText2 = nullptr;       // the running version
-    QPushButton* PushButton1 = nullptr;  // "Check for Updates"
+    QLabel* versionCaption = nullptr;    // "Version:"
+    QLabel* versionLabel = nullptr;      // the running version
+    QPushButton* checkButton = nullptr;  // "Check for Updates"
 
-    void StaticText2_Open(QLabel* label);
-    void PushButton1_Action();
+signals:
+    void checkRequested();
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool m_checking = false;
+    void showVersion(QLabel* label);
 };
-
-// The open Self Test window, or a new one, shown.
-SelfTest* selfTestInstance();

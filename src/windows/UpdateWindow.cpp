@@ -9,19 +9,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "platform/SharedWindow.h"
 #include "platform/Ui.h"
 #include "platform/core/Text.h"
-#include "shell/App.h"
-#include "windows/SelfTest.h"
+#include "shell/core/AppVersion.h"
 #include "windows/core/UpdateFeed.h"
 
-UpdateWindow* updateWindowInstance() {
-    return SharedWindow<UpdateWindow>::instance();
-}
-
 UpdateWindow::UpdateWindow() {
-    SharedWindow<UpdateWindow>::adopt(this);
     setObjectName(QStringLiteral("UpdateWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -29,43 +22,40 @@ UpdateWindow::UpdateWindow() {
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(300, 120);
 
-    StaticText1 = new QLabel(QStringLiteral("Checking for update..."), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 19, 266, 20);
+    statusLabel = new QLabel(QStringLiteral("Checking for update..."), this);
+    statusLabel->setObjectName(QStringLiteral("StaticText1"));
+    statusLabel->setGeometry(20, 19, 266, 20);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
-    StaticText1->setFont(arial);
+    statusLabel->setFont(arial);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(20, 46, 260, 12);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setGeometry(20, 46, 260, 12);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
 
-    hp = new HttpSocket(this);
-    hp->setObjectName(QStringLiteral("hp"));
-    connect(hp, &HttpSocket::pageReceived, this, &UpdateWindow::hp_PageReceived);
-    connect(hp, &HttpSocket::error, this, &UpdateWindow::hp_Error);
+    http = new HttpSocket(this);
+    http->setObjectName(QStringLiteral("hp"));
+    connect(http, &HttpSocket::pageReceived, this, &UpdateWindow::onPageReceived);
+    connect(http, &HttpSocket::error, this, &UpdateWindow::onRequestFailed);
 
-    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(208, 80, 72, 20);
-    PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &UpdateWindow::PushButton1_Action);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("PushButton1"));
+    cancelButton->setGeometry(208, 80, 72, 20);
+    cancelButton->setDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
     show();
     onOpen();
 }
 
-UpdateWindow::~UpdateWindow() {
-    SharedWindow<UpdateWindow>::forget(this);
-}
+UpdateWindow::~UpdateWindow() = default;
 
 void UpdateWindow::onOpen() {
-    ProgressBar1->setMaximum(0);
-    hp->get(updatefeed::feedAddress());
-    if (SelfTest* selfTest = SharedWindow<SelfTest>::existing()) selfTest->close();
+    progressBar->setMaximum(0);
+    http->get(updatefeed::feedAddress());
 }
 
 void UpdateWindow::showModal() {
@@ -80,10 +70,10 @@ void UpdateWindow::showModal() {
 }
 
 void UpdateWindow::closeEvent(QCloseEvent* event) {
-    SharedWindow<UpdateWindow>::forget(this);
     m_closed = true;
+    emit closed();
     // The request ends with the window; a reply still on its way is dropped unheard.
-    hp->abort();
+    http->abort();
     QWidget::closeEvent(event);
     if (m_loop)
         m_loop->quit();
@@ -95,19 +85,19 @@ void UpdateWindow::keyPressEvent(QKeyEvent* event) {
     // "Cancel" is both the default and the cancel button.
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        PushButton1->click();
+        cancelButton->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void UpdateWindow::hp_PageReceived(const QString& url, int status,
+void UpdateWindow::onPageReceived(const QString& url, int status,
                                    const HttpSocket::Headers& headers, const QString& content) {
     Q_UNUSED(url);
     Q_UNUSED(headers);
     // Anything but the feed (an error page, another document) is a failed check.
     if (status != 200) {
-        hp_Error(status);
+        onRequestFailed(status);
         return;
     }
     if (content.isEmpty()) {
@@ -116,18 +106,18 @@ void UpdateWindow::hp_PageReceived(const QString& url, int status,
     }
     const QString currentVersion = QStringLiteral("CurrentVersion");
     if (!updatefeed::hasElement(content, currentVersion)) {
-        hp_Error(status);
+        onRequestFailed(status);
         return;
     }
     const QString version = updatefeed::returnValue(content, currentVersion);
     const QString description = updatefeed::returnValue(content, QStringLiteral("Description"));
     const bool free = updatefeed::isFree(updatefeed::returnValue(content, QStringLiteral("Free")));
 
-    ProgressBar1->setVisible(false);
-    if (updatefeed::isCurrent(version, App::majorVersion(), App::minorVersion(),
-                              App::bugVersion())) {
-        StaticText1->setText(QStringLiteral("This version is current."));
-        StaticText1->repaint();
+    progressBar->setVisible(false);
+    if (updatefeed::isCurrent(version, appversion::majorNumber(), appversion::minorNumber(),
+                              appversion::bugNumber())) {
+        statusLabel->setText(QStringLiteral("This version is current."));
+        statusLabel->repaint();
         ui().msgBox(QStringLiteral("You are using the current version. No update is available."));
         close();
         return;
@@ -136,7 +126,7 @@ void UpdateWindow::hp_PageReceived(const QString& url, int status,
     askUpgrade(version, description, QString(), free);
 }
 
-void UpdateWindow::hp_Error(int code) {
+void UpdateWindow::onRequestFailed(int code) {
     ui().beep();
     ui().msgBox(QStringLiteral("There was a communication error ") +
                 QStringLiteral("with the website. Please try ") +
@@ -144,7 +134,7 @@ void UpdateWindow::hp_Error(int code) {
     close();
 }
 
-void UpdateWindow::PushButton1_Action() {
+void UpdateWindow::cancel() {
     close();
 }
 
@@ -152,7 +142,7 @@ void UpdateWindow::askUpgrade(const QString& version, const QString& description
                               const QString& download, bool free) {
     MessageDialog dialog;
     dialog.title = QStringLiteral("New version available!");
-    dialog.message = updatefeed::offerMessage(version, App::shortVersion(), free);
+    dialog.message = updatefeed::offerMessage(version, appversion::shortText(), free);
     dialog.explanation = description;  // shown as plain text: it comes from the network
     dialog.cancelVisible = true;
     dialog.alternateCaption = QStringLiteral("Go to Website");

@@ -17,30 +17,32 @@ public:
     UpdateWindow();
     ~UpdateWindow() override;
 
-    QLabel* StaticText1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    HttpSocket* hp = nullptr;
-    QPushButton* PushButton1 = nullptr;  // "Cancel"
+    QLabel* statusLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    HttpSocket* http = nullptr;
+    QPushButton* cancelButton = nullptr;  // "Cancel"
 
     // Waits until the window has closed (returns at once when it is closed already).
     void showModal();
 
-    void onOpen();
-    void hp_PageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
+    void onPageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
                          const QString& content);
-    void hp_Error(int code);
-    void PushButton1_Action();
+    void onRequestFailed(int code);
+    void cancel();
     void askUpgrade(const QString& version, const QString& description, const QString& download,
                     bool free);
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void onOpen();
+
     QEventLoop* m_loop = nullptr;
     bool m_closed = false;
 };
 
-// The open Update window, or a new one, shown and asking the web site.
-UpdateWindow* updateWindowInstance();

@@ -91,7 +91,7 @@ private slots:
         m_session = std::make_unique<TestSession>();
         TestEnv::setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
         m_startFile = kStartRows.join(QLatin1Char('\n')).toUtf8() + '\n';
-        w = openPanel(m_session->env, m_startFile);
+        w = openPanel(*m_session, m_startFile);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));

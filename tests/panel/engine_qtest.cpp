@@ -5,9 +5,6 @@
 #include <memory>
 
 #include "panel/Window1.h"
-#include "platform/SharedWindow.h"
-#include "shell/ReminderModule.h"
-#include "shell/core/Settings.h"
 #include "support/Panel.h"
 #include "windows/Help.h"
 
@@ -28,8 +25,16 @@ class EngineWindowTest : public QObject {
 private:
     std::unique_ptr<TestSession> m_session;
 
-    QString flagsOf(const QString& what) const {
-        const ReminderList& rows = window1Instance()->reminders();
+    RunState& state() { return m_session->app.state(); }
+
+    // The Control Panel as the program opens it, with these settings.
+    Window1* openWith(bool autoMinimize = false, bool firstLaunch = false) {
+        state().settings = Settings{60, 60, autoMinimize, firstLaunch};
+        return m_session->app.controlPanel();
+    }
+
+    QString flagsOf(const QString& what) {
+        const ReminderList& rows = m_session->app.controlPanel()->reminders();
         const int r = rowNamed(rows, what);
         return r < 0 ? QString()
                      : rows.cell(r, kAnnounced) + QLatin1Char('/') + rows.cell(r, kAlerted);
@@ -45,14 +50,14 @@ private slots:
 
     void firstTickSchedulesThenTheTimerAlerts() {
         m_session->env.write(kLog, kTodayRows);
-        Window1* w = window1Instance();
+        Window1* w = openWith();
 
         // The opening tick lists today's entries, and the timer runs all the same.
         const QString schedule =
             QStringLiteral("Schedule for Today\nAnn\nDentist - 9:00 AM\nStand-up - 9:30 AM\n");
-        QCOMPARE(ReminderModule::alertText, schedule);
+        QCOMPARE(state().alertText, schedule);
         QCOMPARE(w->alertArea->toPlainText(), schedule);
-        QCOMPARE(w->tickTimer->mode(), 2);
+        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
         QCOMPARE(m_session->ui.sounds.size(), 1);
         QVERIFY2(m_session->ui.sounds.front().endsWith(QLatin1String("/share/tickora/Laser.wav")),
                  qPrintable(m_session->ui.sounds.front()));
@@ -62,9 +67,9 @@ private slots:
         emit w->tickTimer->action();
         const QString last =
             QStringLiteral("Reminder - You have an appointment -    Stand-up at 9:30 AM");
-        QCOMPARE(ReminderModule::alertText, last);
+        QCOMPARE(state().alertText, last);
         QCOMPARE(w->alertArea->toPlainText(), last);
-        QCOMPARE(w->tickTimer->mode(), 0);
+        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Off);
         QCOMPARE(m_session->ui.sounds.size(), 3);
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Stand-up")), QStringLiteral("True/True"));
@@ -72,52 +77,48 @@ private slots:
         QCOMPARE(flagsOf(QStringLiteral("Next week")), QStringLiteral("False/False"));
 
         // Nothing left: alertText is emptied, the last announcement stays in alertArea.
-        w->tickTimer->setMode(2);
+        w->tickTimer->setMode(Timer::Mode::Repeating);
         w->runEngine();
-        QCOMPARE(ReminderModule::alertText, QString());
+        QCOMPARE(state().alertText, QString());
         QCOMPARE(w->alertArea->toPlainText(), last);
-        QCOMPARE(w->tickTimer->mode(), 2);
+        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
         QCOMPARE(m_session->ui.sounds.size(), 3);
     }
 
     void emptyListLeavesAlertTextAlone() {
-        Window1* w = window1Instance();
+        Window1* w = openWith();
         QCOMPARE(w->reminders().count(), 0);
-        ReminderModule::alertText = QStringLiteral("a report being printed");
+        state().alertText = QStringLiteral("a report being printed");
         w->runEngine();
-        QCOMPARE(ReminderModule::alertText, QStringLiteral("a report being printed"));
-        QCOMPARE(w->tickTimer->mode(), 2);
+        QCOMPARE(state().alertText, QStringLiteral("a report being printed"));
+        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
         QVERIFY(m_session->ui.sounds.isEmpty());
     }
 
     void snoozeShowsTheKeptTextAgain() {
-        Window1* w = window1Instance();
+        Window1* w = openWith();
         w->alertArea->setPlainText(QStringLiteral("old"));
-        ReminderModule::snoozeText = QStringLiteral("Reminder - You have an appointment - x");
+        state().snoozeText = QStringLiteral("Reminder - You have an appointment - x");
         emit w->snoozeTimer->action();
-        QCOMPARE(w->alertArea->toPlainText(), ReminderModule::snoozeText);
-        QCOMPARE(ReminderModule::alertText, ReminderModule::snoozeText);
+        QCOMPARE(w->alertArea->toPlainText(), state().snoozeText);
+        QCOMPARE(state().alertText, state().snoozeText);
         QCOMPARE(m_session->ui.sounds.size(), 1);
-        QCOMPARE(w->tickTimer->mode(), 2);  // the snooze command switched it on already
+        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);  // the snooze command switched it on already
     }
 
     void openingAppliesAutoMinimizeAndFirstLaunch() {
-        SettingsModule::MyAutoMin = QStringLiteral("True");
-        SettingsModule::FirstLaunch = QStringLiteral("True");
-        Window1* w = window1Instance();
+        Window1* w = openWith(true, true);
         QVERIFY(w->autoMinimizeBox->isChecked());
-        QCOMPARE(w->minimizeTimer->mode(), 1);
-        QCOMPARE(SettingsModule::FirstLaunch, QStringLiteral("False"));
-        QVERIFY(SharedWindow<Help>::existing());
+        QCOMPARE(w->minimizeTimer->mode(), Timer::Mode::Once);
+        QVERIFY(!state().settings.firstLaunch);
+        QVERIFY(m_session->app.helpWindow(App::Make::No));
     }
 
     void openingWithoutThemLeavesBoth() {
-        SettingsModule::MyAutoMin = QStringLiteral("False");
-        SettingsModule::FirstLaunch = QStringLiteral("False");
-        Window1* w = window1Instance();
+        Window1* w = openWith(false, false);
         QVERIFY(!w->autoMinimizeBox->isChecked());
-        QCOMPARE(w->minimizeTimer->mode(), 0);
-        QVERIFY(!SharedWindow<Help>::existing());
+        QCOMPARE(w->minimizeTimer->mode(), Timer::Mode::Off);
+        QVERIFY(!m_session->app.helpWindow(App::Make::No));
     }
 };
 

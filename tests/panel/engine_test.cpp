@@ -5,34 +5,9 @@
 #include <QStringList>
 
 #include "panel/core/ReminderList.h"
+#include "support/Rows.h"
 
 namespace {
-// Fields: year, month, day, hour, minute, AmPm, What, Note, Prompt, Announced, Alerted.
-Reminder appointment(const char* year, const char* month, const char* day, const char* hour,
-                     const char* minute, const char* ampm, const char* what,
-                     const char* announced = "False", const char* alerted = "False",
-                     const char* prompt = "0", const char* note = "") {
-    return {QString::fromUtf8(year),      QString::fromUtf8(month),  QString::fromUtf8(day),
-            QString::fromUtf8(hour),      QString::fromUtf8(minute), QString::fromUtf8(ampm),
-            QString::fromUtf8(what),      QString::fromUtf8(note),   QString::fromUtf8(prompt),
-            QString::fromUtf8(announced), QString::fromUtf8(alerted)};
-}
-
-Reminder yearly(const char* month, const char* day, const char* what,
-                const char* announced = "False", const char* alerted = "False") {
-    return {QString(),
-            QString::fromUtf8(month),
-            QString::fromUtf8(day),
-            QString(),
-            QString(),
-            QString(),
-            QString::fromUtf8(what),
-            QString(),
-            QString(),
-            QString::fromUtf8(announced),
-            QString::fromUtf8(alerted)};
-}
-
 void load(ReminderList& list, const std::vector<Reminder>& rows) {
     list.setRows(rows);
 }
@@ -65,7 +40,7 @@ TEST(Engine, ScheduleListsYearlyEventsFirstAndNeverAlertsInTheSameTick) {
                    appointment("25", "3", "15", "9", "00", "AM", "Tomorrow"),
                    yearly("03", "14", "Wedding day"),
                    yearly("3", "15", "Not today"),
-                   appointment("25", "3", "14", "8", "00", "AM", "Listed", "True", "True"),
+                   appointment("25", "3", "14", "8", "00", "AM", "Listed", "", "0", {"True", "True"}),
                });
 
     EngineTick tick = engineTick(list, kNow);
@@ -99,10 +74,10 @@ TEST(Engine, ScheduleListsYearlyEventsFirstAndNeverAlertsInTheSameTick) {
 TEST(Engine, EveryDueAppointmentOfATickIsAlertedInListOrder) {
     ReminderList list;
     load(list, {
-                   appointment("25", "3", "14", "10", "00", "AM", "Call Bob", "True", "False", "0",
-                               "bring notes"),
-                   appointment("25", "3", "14", "11", "00", "AM", "Later", "True", "False"),
-                   appointment("24", "12", "1", "3", "05", "PM", "Long ago", "True", "False"),
+                   appointment("25", "3", "14", "10", "00", "AM", "Call Bob", "bring notes", "0",
+                               {"True", "False"}),
+                   appointment("25", "3", "14", "11", "00", "AM", "Later", "", "0", {"True", "False"}),
+                   appointment("24", "12", "1", "3", "05", "PM", "Long ago", "", "0", {"True", "False"}),
                });
     const EngineTick tick = engineTick(list, kNow);
     EXPECT_EQ(
@@ -142,8 +117,8 @@ class EngineDue : public ::testing::TestWithParam<DueCase> {};
 TEST_P(EngineDue, AlertsFromPromptMinutesBeforeOn) {
     const DueCase& c = GetParam();
     ReminderList list;
-    load(list, {appointment("25", "3", "14", c.hour, c.minute, c.ampm, "Meet", "True", "False",
-                            c.prompt)});
+    load(list, {appointment("25", "3", "14", c.hour, c.minute, c.ampm, "Meet", "", c.prompt,
+                            {"True", "False"})});
     const EngineTick tick = engineTick(list, c.now);
     ASSERT_EQ(tick.alerts.size(), c.due ? 1 : 0) << c.name;
     EXPECT_EQ(list.cell(0, kAlerted), c.due ? "True" : "False") << c.name;
@@ -186,10 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Engine, OnlyFalseInAnyCaseCountsAsClear) {
     ReminderList list;
     load(list, {
-                   appointment("25", "3", "14", "9", "00", "AM", "lower", "false", "True"),
-                   appointment("25", "3", "14", "9", "00", "AM", "empty", "", ""),
-                   appointment("25", "3", "14", "9", "00", "AM", "other", "yes", "no"),
-                   yearly("3", "14", "yearly empty", "", ""),
+                   appointment("25", "3", "14", "9", "00", "AM", "lower", "", "0", {"false", "True"}),
+                   appointment("25", "3", "14", "9", "00", "AM", "empty", "", "0", {"", ""}),
+                   appointment("25", "3", "14", "9", "00", "AM", "other", "", "0", {"yes", "no"}),
+                   yearly("3", "14", "yearly empty", "", {"", ""}),
                });
     EngineTick tick = engineTick(list, kNow);
     EXPECT_EQ(tick.schedule, "Schedule for Today\nlower - 9:00 AM\n");
@@ -218,7 +193,7 @@ class EngineRearm : public ::testing::TestWithParam<RearmCase> {};
 TEST_P(EngineRearm, ReArmsMoreThan31DaysAfterTheLastOccurrence) {
     const RearmCase& c = GetParam();
     ReminderList list;
-    load(list, {yearly(c.month, c.day, "Event", c.announced, "True")});
+    load(list, {yearly(c.month, c.day, "Event", "", {c.announced, "True"})});
     const EngineTick tick = engineTick(list, c.now);
     EXPECT_TRUE(tick.schedule.isEmpty()) << c.name;
     EXPECT_EQ(list.cell(0, kAnnounced), c.announcedAfter) << c.name;

@@ -116,7 +116,7 @@ private:
 
     // Makes the Control Panel over this reminder file (none when empty) at 15 June 2026, 10:00.
     void open(const std::optional<QByteArray>& file, bool show = true) {
-        w = openPanel(m_session->env, file);
+        w = openPanel(*m_session, file);
         if (!show) return;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -195,8 +195,8 @@ private slots:
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), focusable[i + 1]->objectName());
         }
-        QCOMPARE(w->minimizeTimer->mode(), 0);
-        QCOMPARE(w->snoozeTimer->mode(), 0);
+        QCOMPARE(w->minimizeTimer->mode(), Timer::Mode::Off);
+        QCOMPARE(w->snoozeTimer->mode(), Timer::Mode::Off);
         QCOMPARE(w->autoMinimizeBox->isChecked(), false);
         for (QTextEdit* area : {w->alertArea, w->reportArea})
             QCOMPARE(area->font().pointSize(), 16);
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tickora Control Panel"));
         QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
-        QCOMPARE(static_cast<QMenuBar*>(w->menuBar()), static_cast<QMenuBar*>(menuBar1Instance()));
+        QCOMPARE(static_cast<QMenuBar*>(w->menuBar()), static_cast<QMenuBar*>(m_session->app.menuBar()));
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -291,9 +291,11 @@ private slots:
             sum += lb->columnWidth(c);
         }
         QCOMPARE(sum, width);
-        QLabel* headings[] = {w->StaticText5,  w->StaticText6,  w->StaticText7,
-                              w->StaticText8,  w->StaticText9,  w->StaticText26,
-                              w->StaticText10, w->StaticText11, w->StaticText12};
+        QList<QLabel*> headings;
+        for (const char* name : {"StaticText5", "StaticText6", "StaticText7", "StaticText8",
+                                 "StaticText9", "StaticText26", "StaticText10", "StaticText11",
+                                 "StaticText12"})
+            headings << w->findChild<QLabel*>(QLatin1String(name));
         for (int c = 0; c <= kPrompt; ++c) {
             const int columnLeft =
                 lb->viewport()
@@ -388,7 +390,7 @@ private slots:
 
     void titlePositionFollowsTheRowCount() {
         open(std::nullopt);
-        QCOMPARE(w->StaticText12->x(), 542);
+        QCOMPARE(w->promptHeading->x(), 542);
         for (int rows : {0, 10, 11, 12, 10}) {
             std::vector<Reminder> list;
             for (int i = 0; i < rows; ++i) {
@@ -399,7 +401,7 @@ private slots:
             }
             w->reminders().setRows(list);
             w->titlePosition();
-            QCOMPARE(w->StaticText12->pos(), QPoint(rows < 11 ? 542 : 524, 11));
+            QCOMPARE(w->promptHeading->pos(), QPoint(rows < 11 ? 542 : 524, 11));
             // The scroll bar comes with the eleventh row, as the heading expects.
             QTRY_COMPARE(w->listView->verticalScrollBar()->isVisible(), rows >= 11);
         }

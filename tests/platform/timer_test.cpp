@@ -16,38 +16,42 @@ void spin(int ms) {
 }  // namespace
 
 TEST(Timer, ModeDecidesHowOftenItFires) {
+    using Mode = Timer::Mode;
     struct Case {
-        int mode;
+        Mode mode;
         int minFires;
         int maxFires;
-        int modeAfter;
-    } cases[] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {2, 3, 100, 2}};
+        Mode modeAfter;
+    } cases[] = {{Mode::Off, 0, 0, Mode::Off},
+                 {Mode::Once, 1, 1, Mode::Off},
+                 {Mode::Repeating, 3, 100, Mode::Repeating}};
     for (const Case& c : cases) {
         Timer t(10);
         int fired = 0;
         QObject::connect(&t, &Timer::action, [&] { ++fired; });
         t.setMode(c.mode);
         spin(120);
-        EXPECT_GE(fired, c.minFires) << "mode " << c.mode;
-        EXPECT_LE(fired, c.maxFires) << "mode " << c.mode;
-        EXPECT_EQ(t.mode(), c.modeAfter) << "mode " << c.mode;
+        const int mode = static_cast<int>(c.mode);
+        EXPECT_GE(fired, c.minFires) << "mode " << mode;
+        EXPECT_LE(fired, c.maxFires) << "mode " << mode;
+        EXPECT_EQ(t.mode(), c.modeAfter) << "mode " << mode;
     }
 }
 
-TEST(Timer, ModeZeroStopsARunningTimer) {
+TEST(Timer, ModeOffStopsARunningTimer) {
     Timer t(10);
     int fired = 0;
     QObject::connect(&t, &Timer::action, [&] {
-        if (++fired == 2) t.setMode(0);
+        if (++fired == 2) t.setMode(Timer::Mode::Off);
     });
-    t.setMode(2);
+    t.setMode(Timer::Mode::Repeating);
     spin(120);
     EXPECT_EQ(fired, 2);
-    EXPECT_EQ(t.mode(), 0);
+    EXPECT_EQ(t.mode(), Timer::Mode::Off);
 }
 
 TEST(Timer, StartsOffWithItsPeriod) {
     Timer t(300000);
-    EXPECT_EQ(t.mode(), 0);
+    EXPECT_EQ(t.mode(), Timer::Mode::Off);
     EXPECT_EQ(t.period(), 300000);
 }

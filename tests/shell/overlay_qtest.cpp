@@ -9,8 +9,8 @@
 
 #include "shell/App.h"
 #include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
 #include "shell/Startup.h"
+#include "shell/core/RunState.h"
 #include "support/TestEnv.h"
 #include "support/TestUi.h"
 
@@ -22,14 +22,12 @@ struct Painted {
     overlay::Layout layout;
 };
 
-// Paints alertText as the overlay would, on a W x H image.
-Painted paint(const QString& text, int W, int H, int scale) {
-    ReminderModule::alertText = text;
-    ReminderModule::overlayScale = scale;
-    Painted p{QImage(W, H, QImage::Format_ARGB32_Premultiplied), {}};
+// Paints the text as the overlay would, on a width x height image.
+Painted paint(const QString& text, int width, int height, int scale) {
+    Painted p{QImage(width, height, QImage::Format_ARGB32_Premultiplied), {}};
     p.image.fill(Qt::transparent);
     QPainter painter(&p.image);
-    p.layout = paintOverlay(painter, W, H);
+    p.layout = paintOverlay(painter, text, scale, width, height);
     return p;
 }
 
@@ -61,13 +59,8 @@ class OverlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        ReminderModule::release();
-        ReminderModule::screenWidth = ReminderModule::screenHeight = 0;
-    }
-
     void fittingTextIsDrawnAt20TimesTheScale() {
-        const int scale = computeOverlayScale(1360);
+        const int scale = overlayScaleFor(1360);
         QCOMPARE(scale, 4);
         const Painted p = paint(QStringLiteral("HH"), 1360, 788, scale);
         QCOMPARE(p.layout.factor, 20);
@@ -147,11 +140,9 @@ private slots:
     void createWindowCoversTheScreenAndShowAlertPlaysTheSound() {
         TestUi ui;
         App app;
-        ReminderModule::screenWidth = 800;
-        ReminderModule::screenHeight = 560;
-        ReminderModule::overlayScale = computeOverlayScale(800);
-        app.createOverlay();
-        MyOverlayWindow* overlay = ReminderModule::alertOverlay;
+        app.state().overlayScale = overlayScaleFor(800);
+        app.createOverlay(QRect(0, 0, 800, 600), QRect(0, 0, 800, 560));
+        MyOverlayWindow* overlay = app.overlay();
         QVERIFY(overlay);
         QVERIFY(ui.messages.isEmpty());
         QCOMPARE(overlay->geometry(), QRect(0, 20, 800, 580));
@@ -162,8 +153,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         overlay->hide();
 
-        ReminderModule::alertText = QStringLiteral("Lunch");
-        showAlert();
+        app.state().alertText = QStringLiteral("Lunch");
+        app.showAlert();
         QVERIFY(overlay->isVisible());
         QVERIFY(!overlay->isActiveWindow());
         QCOMPARE(ui.sounds, QStringList{alertSoundPath()});
@@ -176,19 +167,17 @@ private slots:
         QVERIFY(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE");
         QVERIFY(wav.size() > 1000);
 
-        showAlert();  // a second announcement plays again
+        app.showAlert();  // a second announcement plays again
         QCOMPARE(ui.sounds.size(), 2);
     }
 
     void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {
         TestUi ui;
         App app;
-        ReminderModule::screenWidth = 0;
-        ReminderModule::screenHeight = 0;
-        app.createOverlay();
+        app.createOverlay(QRect(), QRect());
         QCOMPARE(ui.messages, QStringList{QStringLiteral("Can't create overlay window!")});
-        QVERIFY(!ReminderModule::alertOverlay);
-        showAlert();  // the sound still plays
+        QVERIFY(!app.overlay());
+        app.showAlert();  // the sound still plays
         QCOMPARE(ui.sounds.size(), 1);
     }
 };

@@ -6,18 +6,13 @@
 
 #include "platform/core/TextFile.h"
 #include "shell/core/ReminderCodec.h"
+#include "support/Rows.h"
 
 namespace {
-Reminder row(std::initializer_list<const char*> cells) {
-    Reminder r;
-    int c = 0;
-    for (const char* cell : cells) r[c++] = QString::fromUtf8(cell);
-    return r;
-}
 
 const Reminder kAppointment =
-    row({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "False", "True"});
-const Reminder kYearly = row({"", "12", "24", "", "", "", "Eve", "", "", "True", "False"});
+    cellsRow({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "False", "True"});
+const Reminder kYearly = cellsRow({"", "12", "24", "", "", "", "Eve", "", "", "True", "False"});
 
 // What reading these bytes as a reminder file gives.
 std::vector<Reminder> load(const QByteArray& bytes) {
@@ -48,8 +43,8 @@ TEST(ReminderCodec, SavedRowsLoadBackUnchanged) {
         kAppointment,
         kYearly,
         kAppointment,
-        row({"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
-        row({"", "", "", "", "", "", "", "", "", "", ""}),
+        cellsRow({"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
+        cellsRow({"", "", "", "", "", "", "", "", "", "", ""}),
     };
     const QByteArray bytes = save(rows);
     EXPECT_TRUE(bytes.startsWith(
@@ -80,13 +75,13 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"empty first line", "\n" + a + "\n", {}},
         {"nine fields: flags empty",
          "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\n",
-         {row({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "", ""})}},
+         {cellsRow({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "", ""})}},
         {"twelve fields: the last dropped", a + "\textra\n", {kAppointment}},
-        {"one field", "Lonely\n", {row({"Lonely"})}},
+        {"one field", "Lonely\n", {cellsRow({"Lonely"})}},
         {"ten TABs only: a yearly row of empty cells", "\t\t\t\t\t\t\t\t\t\t\n", {Reminder{}}},
         {"invalid UTF-8 kept as replacement characters",
          "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes\t\t0\tFalse\tFalse\n",
-         {row({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM", "Bad \xef\xbf\xbd( bytes",
+         {cellsRow({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM", "Bad \xef\xbf\xbd( bytes",
                "", "0", "False", "False"})}},
     };
     for (const Case& c : cases) EXPECT_EQ(load(c.bytes), c.rows) << c.what;

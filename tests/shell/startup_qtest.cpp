@@ -6,11 +6,10 @@
 #include <QtTest>
 
 #include "panel/Window1.h"
-#include "platform/SharedWindow.h"
 #include "shell/App.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
+#include "shell/StatusMenu.h"
 #include "shell/Startup.h"
 #include "shell/core/Settings.h"
 #include "support/Panel.h"
@@ -64,7 +63,8 @@ private slots:
     void cleanup() { m_session.reset(); }
 
     void menuBar1MatchesItsTable() {
-        checkMenuBar(menuBar1Instance(),
+        MenuBar1 bar;
+        checkMenuBar(&bar,
                      {{"FileMenu", "&File"},
                       {"EditMenu", "&Edit"},
                       {"CheckforUpdateMenu", "Check for Update"},
@@ -81,14 +81,14 @@ private slots:
                       {"CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now", "", kText},
                       {"HelpMenu", "HelpShow", "Show Help", "", kText},
                       {"HelpMenu", "HelpAbout", "About...", "", QAction::AboutRole}});
-        QCOMPARE(menuBar1Instance()->item(QStringLiteral("CheckforUpdateMenu"))->menuRole(),
+        QCOMPARE(bar.item(QStringLiteral("CheckforUpdateMenu"))->menuRole(),
                  QAction::ApplicationSpecificRole);
-        QVERIFY(!menuBar1Instance()->item(QStringLiteral("FileQuit")));
-        QCOMPARE(menuBar1Instance(), menuBar1Instance());
+        QVERIFY(!bar.item(QStringLiteral("FileQuit")));
     }
 
     void menuBar2MatchesItsTable() {
-        checkMenuBar(menuBar2Instance(), {{"FileMenu", "&File"}, {"EditMenu", "&Edit"}},
+        MenuBar2 bar;
+        checkMenuBar(&bar, {{"FileMenu", "&File"}, {"EditMenu", "&Edit"}},
                      {{"FileMenu", "FilePrintHelp", "Print Help", "Ctrl+P", kText},
                       {"FileMenu", "FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole},
                       {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z", kText},
@@ -102,10 +102,10 @@ private slots:
     }
 
     void overlayScaleIsWidthOver340() {
-        QCOMPARE(computeOverlayScale(1360), 4);
-        QCOMPARE(computeOverlayScale(680), 2);
-        QCOMPARE(computeOverlayScale(1000), 2);
-        QCOMPARE(computeOverlayScale(300), 0);
+        QCOMPARE(overlayScaleFor(1360), 4);
+        QCOMPARE(overlayScaleFor(680), 2);
+        QCOMPARE(overlayScaleFor(1000), 2);
+        QCOMPARE(overlayScaleFor(300), 0);
     }
 
     // The Open event runs before the default-window step: the Control Panel is made once,
@@ -113,79 +113,87 @@ private slots:
     void openEventComesBeforeTheDefaultWindow() {
         m_session->env.write(kSettingsFileName,
                              "#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n");
-        App* app = createAppObject();
-        addAppMenuHandlers(app);
-        QCOMPARE(app->MenuBar(), menuBar1Instance());
-        scheduleStartup(app);
-        QVERIFY(!SharedWindow<Window1>::existing());
+        App& app = m_session->app;
+        QVERIFY(app.menuBar());
+        app.scheduleStartup();
+        QVERIFY(!app.controlPanel(App::Make::No));
         QCoreApplication::processEvents();
 
         int panels = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             panels += qobject_cast<Window1*>(w) ? 1 : 0;
         QCOMPARE(panels, 1);
-        Window1* w = SharedWindow<Window1>::existing();
+        Window1* w = app.controlPanel(App::Make::No);
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->top(), 200);
         QCOMPARE(w->left(), 310);
-        QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(menuBar1Instance()));
+        QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(app.menuBar()));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(ReminderModule::screenWidth, screen.width());
-        QCOMPARE(ReminderModule::overlayScale, screen.width() / 340);
-        QVERIFY(ReminderModule::alertOverlay);
-        QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(ReminderModule::statusTitle, QStringLiteral("▼"));
-        QVERIFY(!SharedWindow<Help>::existing());
+        QCOMPARE(app.state().overlayScale, screen.width() / 340);
+        QVERIFY(app.overlay());
+        QCOMPARE(app.overlay()->width(), screen.width());
+        QVERIFY(!app.overlay()->isVisible());
+        QCOMPARE(app.statusItem()->title(), QStringLiteral("▼"));
+        QVERIFY(!app.helpWindow(App::Make::No));
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     void firstLaunchShowsHelpOnce() {
-        App* app = createAppObject();
-        addAppMenuHandlers(app);
-        scheduleStartup(app);
+        App& app = m_session->app;
+        app.scheduleStartup();
         QCoreApplication::processEvents();
-        QCOMPARE(SettingsModule::W1PosTop, 150);
-        QCOMPARE(SettingsModule::FirstLaunch, QStringLiteral("False"));
-        QVERIFY(SharedWindow<Help>::existing());
+        QCOMPARE(app.state().settings.top, 150);
+        QVERIFY(!app.state().settings.firstLaunch);
+        QVERIFY(app.helpWindow(App::Make::No));
     }
 
     void menuHandlersOpenTheirWindows() {
-        App* app = createAppObject();
-        addAppMenuHandlers(app);
-        MenuBar1* bar = menuBar1Instance();
+        App& app = m_session->app;
+        MenuBar1* bar = app.menuBar();
 
         bar->item(QStringLiteral("CheckforUpdateCheckNow"))->trigger();
-        QVERIFY(SharedWindow<SelfTest>::existing());
-        QVERIFY(!SharedWindow<UpdateWindow>::existing());
+        QVERIFY(app.selfTest(App::Make::No));
+        QVERIFY(!app.updateWindow(App::Make::No));
 
         bar->item(QStringLiteral("HelpAbout"))->trigger();
-        QVERIFY(SharedWindow<AboutBox>::existing());
-        AboutBox* about = SharedWindow<AboutBox>::existing();
+        AboutBox* about = app.aboutBox(App::Make::No);
+        QVERIFY(about);
         bar->item(QStringLiteral("HelpAbout"))->trigger();
-        QCOMPARE(SharedWindow<AboutBox>::existing(), about);
+        QCOMPARE(app.aboutBox(App::Make::No), about);
 
         bar->item(QStringLiteral("HelpShow"))->trigger();
-        QVERIFY(SharedWindow<Help>::existing());
+        QVERIFY(app.helpWindow(App::Make::No));
 
         // Print Help with the dialog cancelled: nothing printed, Help closed all the same.
         bar->item(QStringLiteral("FilePrintHelp"))->trigger();
         QCOMPARE(m_session->ui.printDialogs, 1);
-        QVERIFY(!SharedWindow<Help>::existing());
+        QVERIFY(!app.helpWindow(App::Make::No));
     }
 
-    void releaseEmptiesTheSharedState() {
-        ReminderModule::alertText = QStringLiteral("x");
-        ReminderModule::snoozeText = QStringLiteral("y");
-        SettingsModule::MyAutoMin = QStringLiteral("True");
-        SettingsModule::directives.append({QStringLiteral("a"), QStringLiteral("b")});
-        ReminderModule::calendarDate = Date();
-        releaseModuleGlobals();
-        QVERIFY(ReminderModule::alertText.isEmpty());
-        QVERIFY(ReminderModule::snoozeText.isEmpty());
-        QVERIFY(!ReminderModule::calendarDate.has_value());
-        QVERIFY(SettingsModule::MyAutoMin.isEmpty());
-        QVERIFY(SettingsModule::directives.isEmpty());
-        QVERIFY(!appInstance());
+    // The application owns what it makes: the windows and the menu bar go with it, and a
+    // Control Panel made after the first one closed gets a menu bar of its own.
+    void theApplicationOwnsItsWindows() {
+        QPointer<Window1> first, second;
+        QPointer<QWidget> help, bar;
+        {
+            App app;
+            app.state().settings.firstLaunch = false;
+            first = app.controlPanel();
+            bar = app.menuBar();
+            first->close();
+            settle();
+            QVERIFY(!first);
+            QVERIFY(!bar);
+            second = app.controlPanel();
+            QVERIFY(second && second != first);
+            QVERIFY(app.menuBar());
+            QCOMPARE(second->menuBar(), static_cast<QMenuBar*>(app.menuBar()));
+            bar = app.menuBar();
+            help = app.helpWindow();
+        }
+        QVERIFY(!second);
+        QVERIFY(!help);
+        QVERIFY(!bar);
     }
 
     void onlyOneCopyHoldsTheLock() {

@@ -10,7 +10,6 @@
 
 #include "panel/Window1.h"
 #include "shell/Overlay.h"
-#include "shell/ReminderModule.h"
 #include "shell/StatusMenu.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
@@ -27,9 +26,8 @@ const QStringList kTitles = {"Thanks for the Reminder",
                              "  Print Birthdays and Anniversaries",
                              "  Quit"};
 
-Reminder appointment(const QString& what) {
-    return {"26", "12", "10", "9", "30", "AM", what, "Room 4", "0", "True", "True"};
-}
+const Reminder kDentist =
+    appointment("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4", "0", {"True", "True"});
 }  // namespace
 
 class StatusMenuTest : public QObject {
@@ -38,17 +36,21 @@ class StatusMenuTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> m_out;
     std::unique_ptr<TestSession> m_session;
-    Window1* m_panel = nullptr;
+    QPointer<Window1> m_panel;
+
+    App& app() { return m_session->app; }
+    MyStatusItem* statusItem() { return app().statusItem(); }
+    MyOverlayWindow* overlay() { return app().overlay(); }
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
 
-    static QAction* item(int tag) {
-        return ReminderModule::statusItem->menu()->findChild<QAction*>(
+    QAction* item(int tag) {
+        return statusItem()->menu()->findChild<QAction*>(
             QStringLiteral("StatusMenuItem%1").arg(tag));
     }
 
     // Chooses the item as the user would, through the menu's own action.
-    static void choose(int tag) {
+    void choose(int tag) {
         QAction* action = item(tag);
         QVERIFY(action);
         action->trigger();
@@ -56,10 +58,10 @@ private:
 
     // An announcement on screen: the overlay up and the engine stopped.
     void announce(const QString& text) {
-        ReminderModule::alertText = text;
+        app().state().alertText = text;
         m_panel->alertArea->setPlainText(text);
-        ReminderModule::alertOverlay->show();
-        m_panel->tickTimer->setMode(0);
+        overlay()->show();
+        m_panel->tickTimer->setMode(Timer::Mode::Off);
     }
 
 private slots:
@@ -68,11 +70,9 @@ private slots:
         m_session = std::make_unique<TestSession>();
         m_session->ui.printTo = pdf();
         TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
-        ReminderModule::alertOverlay = new MyOverlayWindow;
-        ReminderModule::statusItem = new MyStatusItem;
-        ReminderModule::statusTitle = QStringLiteral("\u25BC");
-        buildStatusMenu();
-        m_panel = openPanel(m_session->env);
+        app().createOverlay(QRect(0, 0, 800, 600), QRect(0, 0, 800, 560));
+        app().createStatusItem();
+        m_panel = openPanel(*m_session);
     }
 
     void cleanup() {
@@ -81,69 +81,67 @@ private slots:
     }
 
     void menuHoldsTheNineItemsInOrder() {
-        QMenu* menu = ReminderModule::statusItem->menu();
+        QMenu* menu = statusItem()->menu();
         QVERIFY(menu);
         QCOMPARE(menu->title(), QString());
-        QCOMPARE(ReminderModule::statusItem->trayIcon()->contextMenu(), menu);
-        QVERIFY(!ReminderModule::statusItem->trayIcon()->icon().isNull());
-        QCOMPARE(ReminderModule::statusItem->title(), QStringLiteral("\u25BC"));
+        QCOMPARE(statusItem()->trayIcon()->contextMenu(), menu);
+        QVERIFY(!statusItem()->trayIcon()->icon().isNull());
+        QCOMPARE(statusItem()->title(), QStringLiteral("\u25BC"));
         const QList<QAction*> actions = menu->actions();
         QStringList titles;
         for (QAction* a : actions) titles << a->text();
         QCOMPARE(titles, kTitles);
-        QCOMPARE(ReminderModule::statusMenuItems.size(), 10);
-        QCOMPARE(ReminderModule::statusMenuItems.front(), nullptr);
         for (int tag = 1; tag <= 9; ++tag) {
             QCOMPARE(actions[tag - 1]->data().toInt(), tag);
             QVERIFY(actions[tag - 1]->isEnabled());
             QVERIFY(actions[tag - 1]->shortcut().isEmpty());
-            QCOMPARE(ReminderModule::statusMenuItems[tag], actions[tag - 1]);
             QCOMPARE(item(tag), actions[tag - 1]);
         }
     }
 
     void clicksAreLoggedAndALeftClickOpensTheMenu() {
-        QSystemTrayIcon* tray = ReminderModule::statusItem->trayIcon();
+        QSystemTrayIcon* tray = statusItem()->trayIcon();
         QTest::ignoreMessage(QtDebugMsg, "Statusitem.DoubleAction");
         emit tray->activated(QSystemTrayIcon::DoubleClick);
-        QVERIFY(!ReminderModule::statusItem->menu()->isVisible());
+        QVERIFY(!statusItem()->menu()->isVisible());
         QTest::ignoreMessage(QtDebugMsg, "Statusitem.Action");
         emit tray->activated(QSystemTrayIcon::Trigger);
-        QVERIFY(ReminderModule::statusItem->menu()->isVisible());
-        ReminderModule::statusItem->menu()->hide();
+        QVERIFY(statusItem()->menu()->isVisible());
+        statusItem()->menu()->hide();
     }
 
     void thanksHidesTheAnnouncementAndRestartsTheEngine() {
         announce(QStringLiteral("Reminder - Dentist"));
         choose(1);
-        QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), 2);
-        QCOMPARE(m_panel->snoozeTimer->mode(), 0);
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Off);
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     void snooze_data() {
         QTest::addColumn<QString>("alert");
-        QTest::addColumn<int>("snoozeMode");
+        QTest::addColumn<Timer::Mode>("snoozeMode");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("after an announcement") << "Reminder - Dentist" << 1 << QStringList();
+        QTest::newRow("after an announcement") << "Reminder - Dentist" << Timer::Mode::Once << QStringList();
         QTest::newRow("nothing announced")
-            << "" << 0 << QStringList{"There is nothing to remind you of at this time."};
+            << "" << Timer::Mode::Off
+            << QStringList{"There is nothing to remind you of at this time."};
     }
 
     void snooze() {
         QFETCH(QString, alert);
-        QFETCH(int, snoozeMode);
+        QFETCH(Timer::Mode, snoozeMode);
         QFETCH(QStringList, messages);
-        ReminderModule::snoozeText = QStringLiteral("earlier");
+        app().state().snoozeText = QStringLiteral("earlier");
         announce(alert);
         choose(2);
-        QVERIFY(!ReminderModule::alertOverlay->isVisible());
+        QVERIFY(!overlay()->isVisible());
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_panel->snoozeTimer->mode(), snoozeMode);
         QCOMPARE(m_panel->snoozeTimer->period(), 300000);
-        QCOMPARE(ReminderModule::snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
-        QCOMPARE(m_panel->tickTimer->mode(), 2);
+        QCOMPARE(app().state().snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
     }
 
     void showAppointmentsBringsBackThePanel() {
@@ -194,8 +192,8 @@ private slots:
         QFETCH(QStringList, printed);
         announce(details);
         choose(5);
-        QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), 0);  // only items 1 and 2 restart the engine
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);  // only items 1 and 2 restart the engine
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);
@@ -223,26 +221,26 @@ private slots:
     void reports() {
         QFETCH(int, tag);
         QFETCH(QStringList, printed);
-        m_panel->reminders().setRows({appointment(QStringLiteral("Dentist"))});
+        m_panel->reminders().setRows({kDentist});
         announce(QStringLiteral("Reminder - Dentist"));
         choose(tag);
-        QVERIFY(!ReminderModule::alertOverlay->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), 0);
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfLines(pdf()), printed);
         // The report is now what "Remind me again" would bring back.
-        QVERIFY(ReminderModule::alertText.startsWith(printed.front()));
+        QVERIFY(app().state().alertText.startsWith(printed.front()));
     }
 
     void quitLeavesTheTrayAndSaves() {
-        m_panel->reminders().setRows({appointment(QStringLiteral("Dentist"))});
+        m_panel->reminders().setRows({kDentist});
         m_panel->show();
-        ReminderModule::statusItem->trayIcon()->show();
+        statusItem()->trayIcon()->show();
         choose(9);
         // Not while the menu is still in its signal.
         QVERIFY(m_panel->isVisible());
-        QTRY_VERIFY(!m_panel->isVisible());
-        QVERIFY(!ReminderModule::statusItem->trayIcon()->isVisible());
+        QTRY_VERIFY(!m_panel || !m_panel->isVisible());
+        QVERIFY(!statusItem()->trayIcon()->isVisible());
         QVERIFY(m_session->env.readLines(QStringLiteral("tickora.txt"))
                     .contains(QStringLiteral("#FirstLaunch False")));
         QCOMPARE(m_session->env.readLines(QStringLiteral("tickoralog.txt")).size(), 1);

@@ -1,23 +1,17 @@
 #include "support/Panel.h"
 
-#include "shell/ReminderFile.h"
-#include "shell/Startup.h"
-#include "shell/core/Settings.h"
+#include "shell/core/ReminderFile.h"
 
 TestSession::~TestSession() {
     closeAllWindowsNow();
-    releaseModuleGlobals();
 }
 
-Window1* openPanel(const TestEnv& env, const std::optional<QByteArray>& reminderFile,
+Window1* openPanel(TestSession& session, const std::optional<QByteArray>& reminderFile,
                    QPoint position) {
-    SettingsModule::FirstLaunch = QStringLiteral("False");
-    SettingsModule::MyAutoMin = QStringLiteral("False");
-    SettingsModule::W1PosTop = position.y();
-    SettingsModule::W1PosLeft = position.x();
-    if (reminderFile) env.write(QString::fromLatin1(kReminderFileName), *reminderFile);
-    Window1* w = window1Instance();
-    w->tickTimer->setMode(0);
+    session.app.state().settings = Settings{position.y(), position.x(), false, false};
+    if (reminderFile) session.env.write(kReminderFileName, *reminderFile);
+    Window1* w = session.app.controlPanel();
+    w->tickTimer->setMode(Timer::Mode::Off);
     return w;
 }
 

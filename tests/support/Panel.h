@@ -7,23 +7,26 @@
 #include <optional>
 
 #include "panel/Window1.h"
+#include "shell/App.h"
+#include "support/Rows.h"
 #include "support/TestEnv.h"
 #include "support/TestUi.h"
 
-// One widget test's surroundings: a configuration folder of its own with a fixed clock, and the
-// stand-in user. Going away, it closes every window and lets go of the program's shared objects
-// first, so nothing outlives the folder and the user it was made with.
+// One widget test's surroundings: a configuration folder of its own with a fixed clock, the
+// stand-in user and the application. Going away, it closes every window and lets the
+// application go first, so nothing outlives the folder and the user it was made with.
 struct TestSession {
     ~TestSession();
     TestEnv env;
     TestUi ui;
+    App app;
 };
 
-// The shared Control Panel, opened as the program opens it over `reminderFile` (written to the
+// The Control Panel, opened as the program opens it over `reminderFile` (written to the
 // configuration folder first; no file at all when empty), at `position`, without the
 // first-launch Help and without auto-minimise. Its minute timer is stopped so that no tick runs
 // under a test. Not shown.
-Window1* openPanel(const TestEnv& env, const std::optional<QByteArray>& reminderFile = {},
+Window1* openPanel(TestSession& session, const std::optional<QByteArray>& reminderFile = {},
                    QPoint position = QPoint(60, 60));
 
 // The cells of one row, in file order.

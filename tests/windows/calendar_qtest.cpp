@@ -10,8 +10,6 @@
 #include <memory>
 
 #include "panel/Window1.h"
-#include "platform/SharedWindow.h"
-#include "shell/ReminderModule.h"
 #include "support/Panel.h"
 #include "windows/Calendar.h"
 
@@ -20,21 +18,21 @@ const QDateTime kNow(QDate(2026, 3, 10), QTime(9, 15));
 
 // Opens the Calendar as the Control Panel does and runs `inside` while it is up and modal;
 // closes it afterwards if `inside` left it open. False when the Calendar never came up.
-bool whileCalendarOpen(const std::function<void(Calendar*)>& inside) {
+bool whileCalendarOpen(App& app, const std::function<void(Calendar*)>& inside) {
     bool ran = false;
     std::function<void()> poll;
     poll = [&] {
-        Calendar* open = SharedWindow<Calendar>::existing();
+        Calendar* open = app.calendar(App::Make::No);
         if (!open || !open->isOpen() || !open->isVisible()) {
             QTimer::singleShot(5, poll);
             return;
         }
         ran = true;
         inside(open);
-        if (Calendar* still = SharedWindow<Calendar>::existing()) still->close();
+        if (Calendar* still = app.calendar(App::Make::No)) still->close();
     };
     QTimer::singleShot(0, poll);
-    calendarInstance()->show();
+    app.openCalendar();
     return ran;
 }
 
@@ -47,9 +45,9 @@ struct Shown {
 Shown shownDays(Calendar* c) {
     Shown s;
     for (int i = 0; i < 37; ++i) {
-        if (c->BevelButton1(i)->isHidden()) continue;
+        if (c->dayCell(i)->isHidden()) continue;
         if (s.first < 0) s.first = i;
-        s.days << c->BevelButton1(i)->text();
+        s.days << c->dayCell(i)->text();
     }
     return s;
 }
@@ -62,8 +60,8 @@ QStringList oneTo(int n) {
 
 QToolButton* cellShowing(Calendar* c, const QString& day) {
     for (int i = 0; i < 37; ++i)
-        if (!c->BevelButton1(i)->isHidden() && c->BevelButton1(i)->text() == day)
-            return c->BevelButton1(i);
+        if (!c->dayCell(i)->isHidden() && c->dayCell(i)->text() == day)
+            return c->dayCell(i);
     return nullptr;
 }
 
@@ -89,7 +87,7 @@ private slots:
     void initTestCase() {
         m_session = std::make_unique<TestSession>();
         TestEnv::setNow(kNow);
-        panel = openPanel(m_session->env, {}, QPoint(150, 150));
+        panel = openPanel(*m_session, {}, QPoint(150, 150));
         QVERIFY(panel);
     }
 
@@ -101,31 +99,31 @@ private slots:
         // The Control Panel has moved since start; the Calendar goes by the start position.
         panel->setTop(400);
         panel->setLeft(300);
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
+        QVERIFY(whileCalendarOpen(m_session->app, [this](Calendar* c) {
             QCOMPARE(c->geometry().topLeft(), QPoint(170, 170));
             QCOMPARE(c->size(), QSize(226, 237));
             QVERIFY(c->isModal());
-            QCOMPARE(c->PopupYear->count(), 136);
-            QCOMPARE(c->PopupYear->itemText(0), QStringLiteral("1904"));
-            QCOMPARE(c->PopupYear->itemText(135), QStringLiteral("2039"));
-            QCOMPARE(c->PopupMonth->currentText(), QStringLiteral("March"));
-            QCOMPARE(c->PopupYear->currentText(), QStringLiteral("2026"));
+            QCOMPARE(c->yearPopup->count(), 136);
+            QCOMPARE(c->yearPopup->itemText(0), QStringLiteral("1904"));
+            QCOMPARE(c->yearPopup->itemText(135), QStringLiteral("2039"));
+            QCOMPARE(c->monthPopup->currentText(), QStringLiteral("March"));
+            QCOMPARE(c->yearPopup->currentText(), QStringLiteral("2026"));
             const Shown s = shownDays(c);
             QCOMPARE(s.first, 0);  // 1 March 2026 is a Sunday
             QCOMPARE(s.days, oneTo(31));
-            QCOMPARE(c->BevelButton1(36)->geometry(), QRect(20 + 27, 62 + 23 * 5, 24, 22));
-            QCOMPARE(c->StaticText1(3)->text(), QStringLiteral("W"));
-            QCOMPARE(c->StaticText1(3)->geometry(), QRect(20 + 27 * 3, 42, 24, 16));
-            QCOMPARE(c->StaticText1(0)->palette().color(QPalette::WindowText), QColor(255, 0, 2));
-            QCOMPARE(c->StaticText1(1)->palette().color(QPalette::WindowText), QColor(71, 80, 255));
+            QCOMPARE(c->dayCell(36)->geometry(), QRect(20 + 27, 62 + 23 * 5, 24, 22));
+            QCOMPARE(c->weekdayLetter(3)->text(), QStringLiteral("W"));
+            QCOMPARE(c->weekdayLetter(3)->geometry(), QRect(20 + 27 * 3, 42, 24, 16));
+            QCOMPARE(c->weekdayLetter(0)->palette().color(QPalette::WindowText), QColor(255, 0, 2));
+            QCOMPARE(c->weekdayLetter(1)->palette().color(QPalette::WindowText), QColor(71, 80, 255));
             // Asking again while it is open gives the same window and does not block.
-            QCOMPARE(calendarInstance(), c);
-            calendarInstance()->show();
-            QCOMPARE(SharedWindow<Calendar>::existing(), c);
+            QCOMPARE(m_session->app.calendar(), c);
+            m_session->app.openCalendar();
+            QCOMPARE(m_session->app.calendar(App::Make::No), c);
         }));
-        QVERIFY(!SharedWindow<Calendar>::existing());
-        QVERIFY(ReminderModule::calendarDate);
-        QCOMPARE(ReminderModule::calendarDate->toDateTime(),
+        QVERIFY(!m_session->app.calendar(App::Make::No));
+        QVERIFY(m_session->app.state().calendarDate);
+        QCOMPARE(m_session->app.state().calendarDate->toDateTime(),
                  QDateTime(QDate(2026, 3, 1), QTime(9, 15)));
     }
 
@@ -154,13 +152,13 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QStringList, written);
         prefillPanel();
-        QVERIFY(whileCalendarOpen([&](Calendar* c) {
-            choose(c->PopupYear, year);
-            choose(c->PopupMonth, month);
+        QVERIFY(whileCalendarOpen(m_session->app, [&](Calendar* c) {
+            choose(c->yearPopup, year);
+            choose(c->monthPopup, month);
             QToolButton* cell = cellShowing(c, day);
             QVERIFY(cell);
             QTest::mouseClick(cell, Qt::LeftButton);
-            QVERIFY(!SharedWindow<Calendar>::existing());
+            QVERIFY(!m_session->app.calendar(App::Make::No));
         }));
         QCOMPARE((QStringList{panel->yearField->text(), panel->monthField->text(), panel->dayField->text()}),
                  written);
@@ -168,29 +166,29 @@ private slots:
              {panel->hourField, panel->minuteField, panel->amPmField, panel->promptField, panel->whatField, panel->noteField})
             QCOMPARE(field->text(), QString());
         QCOMPARE(panel->focusWidget(), panel->hourField);
-        QCOMPARE(ReminderModule::calendarDate->day(), day.toInt());
+        QCOMPARE(m_session->app.state().calendarDate->day(), day.toInt());
     }
 
     void closeBoxWritesNothing() {
         prefillPanel();
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
-            choose(c->PopupMonth, QStringLiteral("June"));
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            choose(c->monthPopup, QStringLiteral("June"));
             c->close();
         }));
         for (QLineEdit* field : panel->entryFields()) QVERIFY(!field->text().isEmpty());
         QCOMPARE(panel->whatField->text(), QStringLiteral("Dentist"));
         // The first of the month shown last.
-        QCOMPARE(ReminderModule::calendarDate->toDateTime().date(), QDate(2026, 6, 1));
+        QCOMPARE(m_session->app.state().calendarDate->toDateTime().date(), QDate(2026, 6, 1));
     }
 
     void reopenedAfterAPickStartsOnTheCurrentMonth() {
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
-            choose(c->PopupYear, QStringLiteral("2030"));
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            choose(c->yearPopup, QStringLiteral("2030"));
             QTest::mouseClick(cellShowing(c, QStringLiteral("15")), Qt::LeftButton);
         }));
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
-            QCOMPARE(c->PopupMonth->currentText(), QStringLiteral("March"));
-            QCOMPARE(c->PopupYear->currentText(), QStringLiteral("2026"));
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            QCOMPARE(c->monthPopup->currentText(), QStringLiteral("March"));
+            QCOMPARE(c->yearPopup->currentText(), QStringLiteral("2026"));
         }));
     }
 
@@ -243,18 +241,18 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, toMonth);
         QFETCH(QString, toYear);
-        QVERIFY(whileCalendarOpen([&](Calendar* c) {
-            choose(c->PopupYear, fromYear);
-            choose(c->PopupMonth, fromMonth);
-            QPushButton* pressed = button == u">"   ? c->PushButton1
-                                   : button == u"<" ? c->PushButton2
-                                                    : c->PushButton3;
+        QVERIFY(whileCalendarOpen(m_session->app, [&](Calendar* c) {
+            choose(c->yearPopup, fromYear);
+            choose(c->monthPopup, fromMonth);
+            QPushButton* pressed = button == u">"   ? c->nextButton
+                                   : button == u"<" ? c->previousButton
+                                                    : c->currentButton;
             QCOMPARE(pressed->text(), button);
             QTest::mouseClick(pressed, Qt::LeftButton);
-            QCOMPARE(c->PopupMonth->currentText(), toMonth);
-            QCOMPARE(c->PopupYear->currentText(), toYear);
-            const Date& shown = *ReminderModule::calendarDate;
-            QCOMPARE(shown.month(), c->PopupMonth->currentIndex() + 1);
+            QCOMPARE(c->monthPopup->currentText(), toMonth);
+            QCOMPARE(c->yearPopup->currentText(), toYear);
+            const Date& shown = *m_session->app.state().calendarDate;
+            QCOMPARE(shown.month(), c->monthPopup->currentIndex() + 1);
             QCOMPARE(QString::number(shown.year()), toYear);
             QCOMPARE(shown.day(), 1);
             // The grid follows: as many cells as the month has days.
@@ -266,24 +264,24 @@ private slots:
     }
 
     void choosingAYearKeepsTheMonthAndTheOtherWayRound() {
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
-            choose(c->PopupMonth, QStringLiteral("February"));
-            choose(c->PopupYear, QStringLiteral("2024"));
-            QCOMPARE(c->PopupMonth->currentText(), QStringLiteral("February"));
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            choose(c->monthPopup, QStringLiteral("February"));
+            choose(c->yearPopup, QStringLiteral("2024"));
+            QCOMPARE(c->monthPopup->currentText(), QStringLiteral("February"));
             QCOMPARE(shownDays(c).days, oneTo(29));
-            choose(c->PopupMonth, QStringLiteral("August"));
-            QCOMPARE(c->PopupYear->currentText(), QStringLiteral("2024"));
+            choose(c->monthPopup, QStringLiteral("August"));
+            QCOMPARE(c->yearPopup->currentText(), QStringLiteral("2024"));
             QCOMPARE(shownDays(c).days, oneTo(31));
         }));
     }
 
     void aCurrentDateOutsideTheYearsStillOpens() {
         TestEnv::setNow(QDateTime(QDate(2041, 5, 2), QTime(8, 0)));
-        QVERIFY(whileCalendarOpen([](Calendar* c) {
-            QCOMPARE(c->PopupMonth->currentText(), QStringLiteral("May"));
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            QCOMPARE(c->monthPopup->currentText(), QStringLiteral("May"));
             QCOMPARE(shownDays(c).days, oneTo(31));
-            QTest::mouseClick(c->PushButton1, Qt::LeftButton);
-            QTest::mouseClick(c->PushButton2, Qt::LeftButton);
+            QTest::mouseClick(c->nextButton, Qt::LeftButton);
+            QTest::mouseClick(c->previousButton, Qt::LeftButton);
         }));
     }
 };

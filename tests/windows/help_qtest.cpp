@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -8,9 +9,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/SharedWindow.h"
 #include "platform/core/Date.h"
 #include "shell/App.h"
+#include "shell/core/AppVersion.h"
 #include "support/Pdf.h"
 #include "support/TestEnv.h"
 #include "support/TestUi.h"
@@ -29,8 +30,9 @@ QList<double> wordBox(const QString& pdf, const QString& word) {
     return {};
 }
 
-Help* openHelp() {
-    return SharedWindow<Help>::existing();
+// The Help window's own Print Help.
+QAction* printItem(Help* help) {
+    return help->menuBar()->findChild<QAction*>(QStringLiteral("FilePrintHelp"));
 }
 }  // namespace
 
@@ -43,6 +45,8 @@ private:
     std::unique_ptr<App> m_app;
     QTemporaryDir m_out;
     int m_clockReads = 0;
+
+    Help* openHelp() { return m_app->helpWindow(App::Make::No); }
 
     // A clock that moves on a minute at every reading, to show when the time is read.
     void useMovingClock() {
@@ -97,18 +101,18 @@ private slots:
         Help* help = openHelp();
         QVERIFY(help);
         QVERIFY(m_app->showHelp());
-        QCOMPARE(helpInstance(), help);
+        QCOMPARE(m_app->helpWindow(), help);
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget* w) { return qobject_cast<Help*>(w) != nullptr; }),
                  1);
         QCOMPARE(help->windowTitle(), QStringLiteral("Tickora Help"));
-        QVERIFY(help->TextArea1->isReadOnly());
-        QCOMPARE(help->TextArea1->geometry(), QRect(20, 19, 310, 309));
-        QVERIFY(help->FilePrintHelp());
-        QCOMPARE(help->FilePrintHelp()->text(), QStringLiteral("Print Help"));
+        QVERIFY(help->textArea->isReadOnly());
+        QCOMPARE(help->textArea->geometry(), QRect(20, 19, 310, 309));
+        QVERIFY(printItem(help));
+        QCOMPARE(printItem(help)->text(), QStringLiteral("Print Help"));
 
-        const QString text = help->TextArea1->toPlainText();
+        const QString text = help->textArea->toPlainText();
         QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 19);
         QVERIFY2(text.size() > 3500 && text.size() < 4300,
                  qPrintable(QString::number(text.size())));
@@ -144,15 +148,15 @@ private slots:
     }
 
     void printoutFromTheHelpWindowSpansPages() {
-        Help* help = helpInstance();
+        Help* help = m_app->helpWindow();
         // Long enough for several pages, whatever the printer's fonts.
         QStringList lines;
         for (int i = 1; i <= 200; ++i)
             lines << QStringLiteral("Help line %1 of the long text").arg(i);
-        help->TextArea1->setPlainText(lines.join(u'\n'));
+        help->textArea->setPlainText(lines.join(u'\n'));
         m_ui->printTo = m_out.filePath(QStringLiteral("long.pdf"));
         useMovingClock();
-        help->FilePrintHelp()->trigger();
+        printItem(help)->trigger();
         QCOMPARE(m_ui->printDialogs, 1);
         QCOMPARE(m_clockReads, 1);
         settle();
@@ -177,7 +181,7 @@ private slots:
     void printoutFromTheMainMenuMakesAndClosesHelp() {
         QVERIFY(!openHelp());
         m_ui->printTo = m_out.filePath(QStringLiteral("help.pdf"));
-        QVERIFY(m_app->printHelpText());
+        QVERIFY(m_app->printHelp());
         settle();
         QVERIFY(!openHelp());
         verifyPrintout(m_ui->printTo, 1);
@@ -187,10 +191,10 @@ private slots:
     }
 
     void cancelledPrintoutStillClosesHelp() {
-        helpInstance();
+        m_app->helpWindow();
         QVERIFY(openHelp());
         m_ui->printTo.clear();
-        QVERIFY(openHelp()->printHelpText());
+        printItem(openHelp())->trigger();
         QCOMPARE(m_ui->printDialogs, 1);
         settle();
         QVERIFY(!openHelp());
@@ -198,33 +202,33 @@ private slots:
 
     void aboutBox() {
         QVERIFY(m_app->showAbout());
-        AboutBox* about = SharedWindow<AboutBox>::existing();
+        AboutBox* about = m_app->aboutBox(App::Make::No);
         QVERIFY(about);
         QVERIFY(m_app->showAbout());
-        QCOMPARE(aboutBoxInstance(), about);
+        QCOMPARE(m_app->aboutBox(), about);
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about->size(), QSize(264, 258));
-        QCOMPARE(about->StaticText1->text(), QStringLiteral("Tickora"));
-        QCOMPARE(about->StaticText3->text(), QStringLiteral("Version:"));
-        QCOMPARE(about->StaticText4->text(), App::longVersion());
-        QVERIFY(about->StaticText4->width() >= about->StaticText4->sizeHint().width());
-        QVERIFY(about->StaticText2->text().contains(QStringLiteral("\n\n")));
+        QCOMPARE(about->nameLabel->text(), QStringLiteral("Tickora"));
+        QCOMPARE(about->versionCaption->text(), QStringLiteral("Version:"));
+        QCOMPARE(about->versionLabel->text(), appversion::longText());
+        QVERIFY(about->versionLabel->width() >= about->versionLabel->sizeHint().width());
+        QVERIFY(about->creditsLabel->text().contains(QStringLiteral("\n\n")));
 
-        QTest::mouseClick(about->PushButton1, Qt::LeftButton);
-        QTest::mouseClick(about->PushButton2, Qt::LeftButton);
+        QTest::mouseClick(about->emailButton, Qt::LeftButton);
+        QTest::mouseClick(about->webButton, Qt::LeftButton);
         QCOMPARE(m_ui->urls, (QList<QUrl>{QUrl(QStringLiteral("mailto:" TICKORA_EMAIL)),
                                           QUrl(updatefeed::homePage())}));
         QCOMPARE(m_ui->urls.last().scheme(), QStringLiteral("http"));
         settle();
-        QCOMPARE(SharedWindow<AboutBox>::existing(), about);
+        QCOMPARE(m_app->aboutBox(App::Make::No), about);
         QVERIFY(about->isVisible());
 
         about->close();
         settle();
-        QVERIFY(!SharedWindow<AboutBox>::existing());
+        QVERIFY(!m_app->aboutBox(App::Make::No));
         QVERIFY(m_app->showAbout());
-        QVERIFY(SharedWindow<AboutBox>::existing());
-        QCOMPARE(SharedWindow<AboutBox>::existing()->StaticText4->text(), App::longVersion());
+        QVERIFY(m_app->aboutBox(App::Make::No));
+        QCOMPARE(m_app->aboutBox(App::Make::No)->versionLabel->text(), appversion::longText());
     }
 };
 

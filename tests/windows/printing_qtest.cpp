@@ -5,37 +5,16 @@
 #include <memory>
 
 #include "panel/Window1.h"
-#include "shell/ReminderModule.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
 #include "windows/Reports.h"
 
 namespace {
-enum Report { Today, Future, Birthdays };
-
-void print(Report report) {
-    switch (report) {
-        case Today:
-            printToday();
-            break;
-        case Future:
-            printFuture();
-            break;
-        case Birthdays:
-            printBirthdays();
-            break;
-    }
-}
-
 // Rows as the reminder file writes them: tab-separated cells, one row per line.
 std::vector<Reminder> parseRows(const QString& text) {
     std::vector<Reminder> rows;
-    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        Reminder r;
-        for (int c = 0; c < kCellCount; ++c) r[c] = cells.value(c);
-        rows.push_back(r);
-    }
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows.push_back(rowFromLine(line));
     return rows;
 }
 }  // namespace
@@ -48,11 +27,18 @@ private:
     std::unique_ptr<TestSession> m_session;
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
+    QString& alertText() { return m_session->app.state().alertText; }
 
     Window1* panelWith(const QString& rows) {
-        Window1* w = openPanel(m_session->env);
+        Window1* w = openPanel(*m_session);
         w->reminders().setRows(parseRows(rows));
         return w;
+    }
+
+    // Prints the report as the status menu does.
+    void print(Report report) {
+        Window1* w = m_session->app.controlPanel();
+        printReport(report, w->reminders().rows(), alertText(), *w->reportArea);
     }
 
 private slots:
@@ -75,21 +61,21 @@ private slots:
         QTest::addColumn<QStringList>("printed");
         const QDateTime december10(QDate(2026, 12, 10), QTime(8, 0, 30));
         QTest::newRow("today: appointment")
-            << int(Today) << december10
+            << int(Report::Today) << december10
             << "26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n"
                "26\t12\t11\t9\t30\tAM\tTomorrow\t\t0\tFalse\tFalse\n"
             << QStringList{"Schedule For Today:", "09:30 AM - Dentist - Room 4"};
         QTest::newRow("today: yearly event")
-            << int(Today) << QDateTime(QDate(2027, 3, 7), QTime(12, 0))
+            << int(Report::Today) << QDateTime(QDate(2027, 3, 7), QTime(12, 0))
             << "\t3\t7\t\t\t\tWedding anniversary\tsend card\t\tFalse\tFalse\n"
             << QStringList{"Schedule For Today:", "Wedding anniversary"};
-        QTest::newRow("future") << int(Future) << december10
+        QTest::newRow("future") << int(Report::Future) << december10
                                 << "27\t1\t5\t3\t15\tPM\tCar service\tGarage\t0\tFalse\tFalse\n"
                                    "26\t12\t10\t8\t00\tAM\tThis minute\t\t0\tFalse\tFalse\n"
                                 << QStringList{"Future Appointments:",
                                                "01-05-27 at 03:15 PM - Car service - Garage"};
         QTest::newRow("birthdays")
-            << int(Birthdays) << december10
+            << int(Report::Birthdays) << december10
             << "\t3\t7\t\t\t\tWedding anniversary\tsend card\t\tFalse\tFalse\n"
                "26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n"
             << QStringList{"Birthdays and Anniversaries", "03-07 Wedding anniversary : send card"};
@@ -102,25 +88,25 @@ private slots:
         QFETCH(QStringList, printed);
         TestEnv::setNow(now);
         Window1* w = panelWith(rows);
-        print(Report(report));
+        print(static_cast<Report>(report));
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(m_session->ui.printDialogs, 1);
         QCOMPARE(pdfLines(pdf()), printed);
         QCOMPARE(pdfPages(pdf()), 1);
         // The report stays in alertText and in the print buffer, in the buffer's own font.
-        QCOMPARE(w->reportArea->toPlainText(), ReminderModule::alertText);
-        QVERIFY(ReminderModule::alertText.startsWith(printed.front() + QStringLiteral("\n\n")));
+        QCOMPARE(w->reportArea->toPlainText(), alertText());
+        QVERIFY(alertText().startsWith(printed.front() + QStringLiteral("\n\n")));
         QVERIFY(w->reportArea->font().bold());
         QCOMPARE(w->reportArea->font().pointSize(), 16);
     }
 
     void rowsNoneOfWhichIsListedPrintTheTitleAlone() {
         panelWith("25\t1\t1\t9\t00\tAM\tLong ago\t\t0\tFalse\tFalse\n");
-        printFuture();
+        print(Report::Future);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfPages(pdf()), 1);
         QCOMPARE(pdfLines(pdf()), QStringList{"Future Appointments:"});
-        QCOMPARE(ReminderModule::alertText, QStringLiteral("Future Appointments:\n\n"));
+        QCOMPARE(alertText(), QStringLiteral("Future Appointments:\n\n"));
     }
 
     void longReportGoesOnOverWholePages() {
@@ -139,7 +125,7 @@ private slots:
                             .arg(i);
         }
         panelWith(rows);
-        printBirthdays();
+        print(Report::Birthdays);
 
         const int pages = pdfPages(pdf());
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
@@ -158,7 +144,7 @@ private slots:
         QString note;
         for (int i = 0; i < 40; ++i) note += QStringLiteral("word%1 ").arg(i);
         panelWith("26\t12\t10\t9\t30\tAM\tDentist\t" + note.trimmed() + "\t0\tFalse\tFalse\n");
-        printToday();
+        print(Report::Today);
         QList<QRectF> words;
         for (const PdfWord& word : pdfWords(pdf())) words << word.box;
         QVERIFY(words.size() > 40);
@@ -180,13 +166,13 @@ private slots:
     void cancelledDialogPrintsNothingButKeepsTheReport() {
         m_session->ui.printTo.clear();
         Window1* w = panelWith("26\t12\t10\t9\t30\tAM\tDentist\tRoom 4\t0\tFalse\tFalse\n");
-        printToday();
+        print(Report::Today);
         QCOMPARE(m_session->ui.printDialogs, 1);
         QVERIFY(m_session->ui.messages.isEmpty());
         QVERIFY(!QFile::exists(pdf()));
         const QString report =
             QStringLiteral("Schedule For Today:\n\n09:30 AM - Dentist - Room 4\n");
-        QCOMPARE(ReminderModule::alertText, report);
+        QCOMPARE(alertText(), report);
         QCOMPARE(w->reportArea->toPlainText(), report);
     }
 
@@ -194,12 +180,12 @@ private slots:
         QTest::addColumn<int>("report");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("today") << int(Today) << "You have no appointments today."
+        QTest::newRow("today") << int(Report::Today) << "You have no appointments today."
                                << "Schedule For Today:";
-        QTest::newRow("future") << int(Future) << "There are no details right now to print."
+        QTest::newRow("future") << int(Report::Future) << "There are no details right now to print."
                                 << "Future Appointments:";
         QTest::newRow("birthdays")
-            << int(Birthdays) << "There are no Birthdays or Anniversaries to print."
+            << int(Report::Birthdays) << "There are no Birthdays or Anniversaries to print."
             << "Birthdays and Anniversaries";
     }
 
@@ -210,12 +196,12 @@ private slots:
         Window1* w = panelWith(QString());
         // Left over from an earlier report: every build empties the buffer first.
         w->reportArea->setPlainText(QStringLiteral("old report"));
-        ReminderModule::alertText = QStringLiteral("old text");
-        print(Report(report));
+        alertText() = QStringLiteral("old text");
+        print(static_cast<Report>(report));
         QCOMPARE(m_session->ui.messages, QStringList{message});
         QCOMPARE(m_session->ui.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf()));
-        QCOMPARE(ReminderModule::alertText, title + QStringLiteral("\n\n"));
+        QCOMPARE(alertText(), title + QStringLiteral("\n\n"));
         QCOMPARE(w->reportArea->toPlainText(), QString());
     }
 };

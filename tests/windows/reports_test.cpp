@@ -4,20 +4,9 @@
 
 #include <QStringList>
 
+#include "support/Rows.h"
+
 namespace {
-// Cells in the order year, month, day, hour, minute, AmPm, What, Note.
-Reminder row(const char* year, const char* month, const char* day, const char* hour,
-             const char* minute, const char* ampm, const char* what, const char* note) {
-    return {QString::fromUtf8(year), QString::fromUtf8(month),  QString::fromUtf8(day),
-            QString::fromUtf8(hour), QString::fromUtf8(minute), QString::fromUtf8(ampm),
-            QString::fromUtf8(what), QString::fromUtf8(note),   QStringLiteral("0"),
-            QStringLiteral("False"), QStringLiteral("False")};
-}
-
-Reminder yearly(const char* month, const char* day, const char* what, const char* note) {
-    return row("", month, day, "", "", "", what, note);
-}
-
 // The lines after the title and the blank line; checks that every line ends with "\n".
 QStringList lines(const QString& report) {
     EXPECT_TRUE(report.endsWith(QLatin1Char('\n'))) << report.toStdString();
@@ -32,13 +21,13 @@ const Date kDecember10(2026, 12, 10, 8, 0, 30);
 }  // namespace
 
 TEST(Reports, ExampleLines) {
-    EXPECT_EQ(lines(buildToday({row("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4")},
+    EXPECT_EQ(lines(buildToday({appointment("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4")},
                                kDecember10)),
               QStringList{"09:30 AM - Dentist - Room 4"});
     EXPECT_EQ(lines(buildToday({yearly("3", "7", "Wedding anniversary", "send card")},
                                Date(2027, 3, 7, 12, 0))),
               QStringList{"Wedding anniversary"});
-    EXPECT_EQ(lines(buildFuture({row("27", "1", "5", "3", "15", "PM", "Car service", "Garage")},
+    EXPECT_EQ(lines(buildFuture({appointment("27", "1", "5", "3", "15", "PM", "Car service", "Garage")},
                                 kDecember10)),
               QStringList{"01-05-27 at 03:15 PM - Car service - Garage"});
     EXPECT_EQ(lines(buildBirthdays({yearly("3", "7", "Wedding anniversary", "send card")})),
@@ -51,7 +40,7 @@ TEST(Reports, TitlesAndEmptyLists) {
     EXPECT_EQ(buildFuture(none, kDecember10), "Future Appointments:\n\n");
     EXPECT_EQ(buildBirthdays(none), "Birthdays and Anniversaries\n\n");
     // Rows that no report lists leave the title alone.
-    const std::vector<Reminder> past = {row("25", "1", "1", "9", "00", "AM", "Old", "")};
+    const std::vector<Reminder> past = {appointment("25", "1", "1", "9", "00", "AM", "Old", "")};
     EXPECT_EQ(buildToday(past, kDecember10), "Schedule For Today:\n\n");
     EXPECT_EQ(buildFuture(past, kDecember10), "Future Appointments:\n\n");
     EXPECT_EQ(buildBirthdays(past), "Birthdays and Anniversaries\n\n");
@@ -66,7 +55,7 @@ TEST(Reports, TwoDigitCells) {
         EXPECT_EQ(twoDigit(QString::fromUtf8(c.cell)), QString::fromUtf8(c.expected)) << c.cell;
 
     // Today's schedule makes the minute two-digit; the future report prints it as stored.
-    const Reminder fiveAfter = row("26", "12", "10", "7", "5", "PM", "Call", "Ann");
+    const Reminder fiveAfter = appointment("26", "12", "10", "7", "5", "PM", "Call", "Ann");
     EXPECT_EQ(lines(buildToday({fiveAfter}, kDecember10)), QStringList{"07:05 PM - Call - Ann"});
     EXPECT_EQ(lines(buildFuture({fiveAfter}, kDecember10)),
               QStringList{"12-10-26 at 07:5 PM - Call - Ann"});
@@ -75,7 +64,7 @@ TEST(Reports, TwoDigitCells) {
 }
 
 TEST(Reports, EmptyNoteEndings) {
-    const Reminder noNote = row("26", "12", "10", "10", "00", "AM", "Lunch", "");
+    const Reminder noNote = appointment("26", "12", "10", "10", "00", "AM", "Lunch", "");
     EXPECT_EQ(lines(buildToday({noNote}, kDecember10)), QStringList{"10:00 AM - Lunch - "});
     EXPECT_EQ(lines(buildFuture({noNote}, kDecember10)),
               QStringList{"12-10-26 at 10:00 AM - Lunch - "});
@@ -89,22 +78,22 @@ TEST(Reports, FutureComparesToTheMinute) {
         Date now;
         bool listed;
     } cases[] = {
-        {"noon before it", row("26", "12", "10", "12", "30", "PM", "Noon", ""),
+        {"noon before it", appointment("26", "12", "10", "12", "30", "PM", "Noon", ""),
          Date(2026, 12, 10, 11, 0), true},
-        {"noon after it", row("26", "12", "10", "12", "30", "PM", "Noon", ""),
+        {"noon after it", appointment("26", "12", "10", "12", "30", "PM", "Noon", ""),
          Date(2026, 12, 10, 13, 0), false},
-        {"current minute", row("26", "12", "10", "10", "15", "AM", "Now", ""),
+        {"current minute", appointment("26", "12", "10", "10", "15", "AM", "Now", ""),
          Date(2026, 12, 10, 10, 15, 59), false},
-        {"next minute", row("26", "12", "10", "10", "16", "AM", "Soon", ""),
+        {"next minute", appointment("26", "12", "10", "10", "16", "AM", "Soon", ""),
          Date(2026, 12, 10, 10, 15, 59), true},
         // 12 AM is midnight, so 12:30 AM has passed by six in the morning.
-        {"12 AM is hour 0", row("26", "12", "10", "12", "30", "AM", "Midnight", ""),
+        {"12 AM is hour 0", appointment("26", "12", "10", "12", "30", "AM", "Midnight", ""),
          Date(2026, 12, 10, 6, 0), false},
-        {"12 AM later that night", row("26", "12", "11", "12", "30", "AM", "Midnight", ""),
+        {"12 AM later that night", appointment("26", "12", "11", "12", "30", "AM", "Midnight", ""),
          Date(2026, 12, 10, 23, 0), true},
         {"yearly event never", yearly("12", "25", "Christmas", ""), Date(2026, 12, 10, 6, 0),
          false},
-        {"next year", row("27", "1", "1", "1", "00", "AM", "New", ""), Date(2026, 12, 31, 23, 59),
+        {"next year", appointment("27", "1", "1", "1", "00", "AM", "New", ""), Date(2026, 12, 31, 23, 59),
          true},
     };
     for (const auto& c : cases)
@@ -113,12 +102,12 @@ TEST(Reports, FutureComparesToTheMinute) {
 
 TEST(Reports, TodayListsTheDayWhateverTheTime) {
     const std::vector<Reminder> rows = {
-        row("26", "12", "10", "11", "59", "PM", "Late", "x"),
-        row("26", "12", "9", "11", "59", "PM", "Yesterday", "x"),
-        row("25", "12", "10", "9", "00", "AM", "Last year", "x"),
+        appointment("26", "12", "10", "11", "59", "PM", "Late", "x"),
+        appointment("26", "12", "9", "11", "59", "PM", "Yesterday", "x"),
+        appointment("25", "12", "10", "9", "00", "AM", "Last year", "x"),
         yearly("12", "10", "Birthday", "card"),
         yearly("12", "11", "Tomorrow's birthday", ""),
-        row("26", "12", "10", "6", "00", "AM", "Early", "y"),
+        appointment("26", "12", "10", "6", "00", "AM", "Early", "y"),
     };
     EXPECT_EQ(lines(buildToday(rows, kDecember10)),
               (QStringList{"11:59 PM - Late - x", "Birthday", "06:00 AM - Early - y"}));
@@ -132,7 +121,7 @@ TEST(Reports, TodayListsTheDayWhateverTheTime) {
 TEST(Reports, BirthdaysListEveryYearlyEventInListOrder) {
     const std::vector<Reminder> rows = {
         yearly("12", "1", "Zoe", ""),
-        row("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4"),
+        appointment("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4"),
         yearly("1", "15", "Adam", "cake"),
     };
     EXPECT_EQ(lines(buildBirthdays(rows)), (QStringList{"12-01   Zoe", "01-15   Adam : cake"}));

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/SharedWindow.h"
 #include "shell/App.h"
+#include "shell/core/AppVersion.h"
 #include "support/TestEnv.h"
 #include "support/TestUi.h"
 #include "windows/SelfTest.h"
@@ -63,10 +63,6 @@ QByteArray feed(const QByteArray& version, const QByteArray& description, const 
            "</CurrentVersion>\n</update>\n";
 }
 
-UpdateWindow* updateWindow() {
-    return SharedWindow<UpdateWindow>::existing();
-}
-
 // Runs `step` once `ready` holds, from the event loop (while the modal Update window is up).
 void once(QObject* context, std::function<bool()> ready, std::function<void()> step) {
     auto* timer = new QTimer(context);
@@ -86,22 +82,26 @@ class UpdateTest : public QObject {
 
 private:
     std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<App> m_app;
     std::unique_ptr<TestUi> m_ui;
     std::unique_ptr<FeedServer> m_server;
     QTimer m_watchdog;
     bool m_timedOut = false;
 
+    UpdateWindow* updateWindow() { return m_app->updateWindow(App::Make::No); }
+
     // "Check Now", then "Check for Updates"; returns when the Update window has closed.
     void check() {
-        SelfTest* selfTest = selfTestInstance();
-        QVERIFY(selfTest->isVisible());
+        QVERIFY(m_app->checkForUpdates());
+        SelfTest* selfTest = m_app->selfTest(App::Make::No);
+        QVERIFY(selfTest && selfTest->isVisible());
         m_watchdog.start();
-        QTest::mouseClick(selfTest->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(selfTest->checkButton, Qt::LeftButton);
         m_watchdog.stop();
         QVERIFY(!m_timedOut);
         QVERIFY(!updateWindow());
         // After any check the Self Test window is gone too.
-        QVERIFY(!SharedWindow<SelfTest>::existing());
+        QVERIFY(!m_app->selfTest(App::Make::No));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(m_server->requests.size(), 1);
         QCOMPARE(m_server->requests.first(), QByteArray("GET /Updates/tickora.xml HTTP/1.1"));
@@ -110,6 +110,7 @@ private:
 private slots:
     void initTestCase() {
         m_env = std::make_unique<TestEnv>();
+        m_app = std::make_unique<App>();
         m_watchdog.setSingleShot(true);
         m_watchdog.setInterval(10000);
         connect(&m_watchdog, &QTimer::timeout, this, [this] {
@@ -132,23 +133,25 @@ private slots:
         m_ui.reset();
     }
 
+    void cleanupTestCase() { m_app.reset(); }
+
     void selfTestShowsTheVersionAndIsOneWindow() {
-        SelfTest* first = selfTestInstance();
+        SelfTest* first = m_app->selfTest();
         QCOMPARE(first->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(first->size(), QSize(212, 102));
-        QCOMPARE(first->StaticText2->text(), App::longVersion());
-        QCOMPARE(first->PushButton1->text(), QStringLiteral("Check for Updates"));
-        QCOMPARE(selfTestInstance(), first);
+        QCOMPARE(first->versionLabel->text(), appversion::longText());
+        QCOMPARE(first->checkButton->text(), QStringLiteral("Check for Updates"));
+        QCOMPARE(m_app->selfTest(), first);
     }
 
     void currentVersion() {
-        m_server->respond(200, feed(App::shortVersion().toUtf8(), "Same", "Yes"));
+        m_server->respond(200, feed(appversion::shortText().toUtf8(), "Same", "Yes"));
         QString label;
         bool barVisible = true;
         m_ui->onMessage = [&](const QString&) {
             QVERIFY(updateWindow());
-            label = updateWindow()->StaticText1->text();
-            barVisible = updateWindow()->ProgressBar1->isVisible();
+            label = updateWindow()->statusLabel->text();
+            barVisible = updateWindow()->progressBar->isVisible();
         };
         check();
         QCOMPARE(m_ui->messages,
@@ -169,7 +172,7 @@ private slots:
         QCOMPARE(d.title, QStringLiteral("New version available!"));
         QCOMPARE(d.message,
                  QStringLiteral("Version 9.0.1 is now available. (You are using version ") +
-                     App::shortVersion() +
+                     appversion::shortText() +
                      QStringLiteral(".) This is a free upgrade. Would you like to "
                                     "automatically download this update (using your "
                                     "web browser)?"));
@@ -205,11 +208,11 @@ private slots:
                 UpdateWindow* w = updateWindow();
                 QVERIFY(w);
                 QVERIFY(w->isVisible());
-                QCOMPARE(w->StaticText1->text(), QStringLiteral("Checking for update..."));
-                QVERIFY(!w->ProgressBar1->isVisible());
+                QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for update..."));
+                QVERIFY(!w->progressBar->isVisible());
                 QCOMPARE(m_ui->urls, QList<QUrl>{QUrl(m_server->address() + QStringLiteral("/"))});
                 checked = true;
-                QTest::mouseClick(w->PushButton1, Qt::LeftButton);  // "Cancel"
+                QTest::mouseClick(w->cancelButton, Qt::LeftButton);  // "Cancel"
             });
         check();
         QVERIFY(checked);
@@ -249,7 +252,7 @@ private slots:
         }
         updatefeed::setWebsite(QStringLiteral("http://127.0.0.1:%1").arg(port));
         m_watchdog.start();
-        QTest::mouseClick(selfTestInstance()->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(m_app->selfTest()->checkButton, Qt::LeftButton);
         m_watchdog.stop();
         QVERIFY(!m_timedOut);
         QVERIFY(!updateWindow());
@@ -263,11 +266,11 @@ private slots:
         m_server->silent = true;
         once(
             this, [this] { return !m_server->requests.isEmpty() && updateWindow(); },
-            [] {
+            [this] {
                 QVERIFY(updateWindow()->isModal());
-                QCOMPARE(updateWindow()->PushButton1->text(), QStringLiteral("Cancel"));
-                QCOMPARE(updateWindow()->ProgressBar1->maximum(), 0);
-                QTest::mouseClick(updateWindow()->PushButton1, Qt::LeftButton);
+                QCOMPARE(updateWindow()->cancelButton->text(), QStringLiteral("Cancel"));
+                QCOMPARE(updateWindow()->progressBar->maximum(), 0);
+                QTest::mouseClick(updateWindow()->cancelButton, Qt::LeftButton);
             });
         check();
         // Nothing follows, not even later.

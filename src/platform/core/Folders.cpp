@@ -17,7 +17,7 @@ QString preferencesChild(const QString& name) { return QDir(preferences()).fileP
 
 QString resources() {
     const QString dir = QDir(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/../share/tickora"))
+                             QStringLiteral("/" TICKORA_DATA_FROM_BIN))
                             .absolutePath();
     return QFileInfo(dir).isDir() ? dir : QString();
 }

@@ -7,20 +7,20 @@ Timer::Timer(int period, QObject* parent) : QObject(parent), m_period(period) {
 
 void Timer::setPeriod(int ms) {
     m_period = ms;
-    if (m_mode != 0) m_timer.start(m_period);
+    if (m_mode != Mode::Off) m_timer.start(m_period);
 }
 
-void Timer::setMode(int mode) {
-    m_mode = (mode == 1 || mode == 2) ? mode : 0;
-    if (m_mode == 0) {
+void Timer::setMode(Mode mode) {
+    m_mode = mode;
+    if (m_mode == Mode::Off) {
         m_timer.stop();
         return;
     }
-    m_timer.setSingleShot(m_mode == 1);
+    m_timer.setSingleShot(m_mode == Mode::Once);
     m_timer.start(m_period);
 }
 
 void Timer::fire() {
-    if (m_mode == 1) m_mode = 0;
+    if (m_mode == Mode::Once) m_mode = Mode::Off;
     emit action();
 }

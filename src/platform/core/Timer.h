@@ -3,17 +3,20 @@
 #include <QObject>
 #include <QTimer>
 
-// A timer with a period in milliseconds and a mode: 0 off, 1 fires once, 2 fires repeatedly.
-// Setting the mode to 1 or 2 starts the period anew from that moment.
+// A timer with a period in milliseconds and a mode. Setting the mode to Once or Repeating
+// starts the period anew from that moment.
 class Timer : public QObject {
     Q_OBJECT
 public:
+    enum class Mode { Off = 0, Once = 1, Repeating = 2 };
+    Q_ENUM(Mode)
+
     explicit Timer(int period = 1000, QObject* parent = nullptr);
 
     int period() const { return m_period; }
     void setPeriod(int ms);
-    int mode() const { return m_mode; }
-    void setMode(int mode);
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
 
 signals:
     void action();
@@ -22,5 +25,5 @@ private:
     void fire();
     QTimer m_timer;
     int m_period;
-    int m_mode = 0;
+    Mode m_mode = Mode::Off;
 };

@@ -1,66 +1,59 @@
 #include "shell/core/Settings.h"
 
-#include "platform/core/Folders.h"
 #include "platform/core/Text.h"
 #include "platform/core/TextFile.h"
 
 using namespace text;
 
-namespace SettingsModule {
-QVector<Directive> directives;
-int W1PosTop = 0;
-int W1PosLeft = 0;
-QString MyAutoMin;
-QString FirstLaunch;
-
-void release() {
-    directives.clear();
-    MyAutoMin.clear();
-    FirstLaunch.clear();
+namespace {
+QString flagText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
 }
-}  // namespace SettingsModule
+bool isOn(const QString& flag) {
+    return equal(flag, QStringLiteral("True"));
+}
+}  // namespace
 
-bool readDirectives(const QString& path, QVector<Directive>& directives) {
-    const auto lines = textfile::readLines(path);
-    if (!lines) return false;
-    for (const QString& line : *lines) {
+QVector<Directive> parseDirectives(const QStringList& lines) {
+    QVector<Directive> directives;
+    for (const QString& line : lines) {
         const QString first = mid(line, 1, 1);
         if (first == u'\'') continue;
         if (first != u'#') break;
         const int blank = inStr(line, QStringLiteral(" "));
-        if (blank > 0)
-            directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
+        if (blank > 0) directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
     }
-    return true;
+    return directives;
 }
 
-void loadSettings() {
-    using namespace SettingsModule;
-    if (!readDirectives(folders::preferencesChild(kSettingsFileName), directives)) {
-        W1PosTop = 150;
-        W1PosLeft = 150;
-        MyAutoMin = QStringLiteral("False");
-        FirstLaunch = QStringLiteral("True");
-        return;
-    }
-    for (const Directive& d : std::as_const(directives)) {
+Settings settingsFrom(const QVector<Directive>& directives) {
+    Settings settings{0, 0, false, false};
+    for (const Directive& d : directives) {
         if (equal(d.name, QStringLiteral("Window1Position"))) {
-            W1PosTop = intVal(nthField(d.text, QStringLiteral(","), 1));
-            W1PosLeft = intVal(nthField(d.text, QStringLiteral(","), 2));
+            settings.top = intVal(nthField(d.text, QStringLiteral(","), 1));
+            settings.left = intVal(nthField(d.text, QStringLiteral(","), 2));
         } else if (equal(d.name, QStringLiteral("MyAutoMin"))) {
-            MyAutoMin = d.text;
+            settings.autoMinimize = isOn(d.text);
         } else if (equal(d.name, QStringLiteral("FirstLaunch"))) {
-            FirstLaunch = d.text;
+            settings.firstLaunch = isOn(d.text);
         }
     }
+    return settings;
 }
 
-QStringList settingsLines(int top, int left, const QString& autoMin, const QString& firstLaunch) {
-    return {QStringLiteral("#Window1Position ") + str(top) + QStringLiteral(",") + str(left),
-            QStringLiteral("#MyAutoMin ") + autoMin, QStringLiteral("#FirstLaunch ") + firstLaunch};
+std::optional<Settings> readSettings(const QString& path) {
+    const auto lines = textfile::readLines(path);
+    if (!lines) return std::nullopt;
+    return settingsFrom(parseDirectives(*lines));
 }
 
-bool writeSettings(int top, int left, const QString& autoMin, const QString& firstLaunch) {
-    return textfile::writeLines(folders::preferencesChild(kSettingsFileName),
-                                settingsLines(top, left, autoMin, firstLaunch));
+QStringList settingsLines(const Settings& settings) {
+    return {QStringLiteral("#Window1Position ") + str(settings.top) + QStringLiteral(",") +
+                str(settings.left),
+            QStringLiteral("#MyAutoMin ") + flagText(settings.autoMinimize),
+            QStringLiteral("#FirstLaunch ") + flagText(settings.firstLaunch)};
+}
+
+bool writeSettings(const QString& path, const Settings& settings) {
+    return textfile::writeLines(path, settingsLines(settings));
 }

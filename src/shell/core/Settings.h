@@ -3,6 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
+
+inline const QString kSettingsFileName = QStringLiteral("tickora.txt");
+
+// What the settings file keeps between runs.
+struct Settings {
+    // The Control Panel's saved position (its content area), top then left.
+    int top = 150;
+    int left = 150;
+    bool autoMinimize = false;
+    bool firstLaunch = true;
+};
 
 // One parsed "#key value" line of the settings file.
 struct Directive {
@@ -10,24 +22,15 @@ struct Directive {
     QString text;  // everything after the first blank
 };
 
-// The settings values while the program runs.
-namespace SettingsModule {
-extern QVector<Directive> directives;
-extern int W1PosTop;
-extern int W1PosLeft;
-extern QString MyAutoMin;
-extern QString FirstLaunch;
-void release();
-}  // namespace SettingsModule
-
-inline const QString kSettingsFileName = QStringLiteral("tickora.txt");
-
-// Parses the file's directive lines into directives. False when the file cannot be read.
-bool readDirectives(const QString& path, QVector<Directive>& directives);
-// Sets the four settings values from the settings file in the preferences folder, or to
-// their defaults when it cannot be read.
-void loadSettings();
+// The directive lines at the top of the file: comment lines ("'") are skipped, and reading
+// stops at the first line that begins with neither "#" nor "'".
+QVector<Directive> parseDirectives(const QStringList& lines);
+// The values the directives give. A key that is missing leaves its position at 0 and its flag
+// off; a flag is on only when its text is "True" in any letter case.
+Settings settingsFrom(const QVector<Directive>& directives);
+// The settings file at path, or nothing when it cannot be read.
+std::optional<Settings> readSettings(const QString& path);
 // The three lines the settings file holds.
-QStringList settingsLines(int top, int left, const QString& autoMin, const QString& firstLaunch);
+QStringList settingsLines(const Settings& settings);
 // Writes the settings file (through a temporary file); false when it could not be written.
-bool writeSettings(int top, int left, const QString& autoMin, const QString& firstLaunch);
+bool writeSettings(const QString& path, const Settings& settings);
