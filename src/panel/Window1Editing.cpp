@@ -37,13 +37,17 @@ void writeRow(ReminderList& rows, int at, const Reminder& r) {
         rows.setCell(at, c, r[c]);
 }
 
+// The selected row, or -1 after saying what to do first.
+int selectedRowOrSay(Window1& w, const char* firstDoThis) {
+    const int row = w.listView->selectedRow();
+    if (row == -1) ui().msgBox(QString::fromLatin1(firstDoThis));
+    return row;
+}
+
 // The selected appointment's row, or -1 after telling why there is nothing to delay.
 int rowToDelay(Window1& w) {
-    const int row = w.listView->selectedRow();
-    if (row == -1) {
-        ui().msgBox(QStringLiteral("First, select a reminder!"));
-        return -1;
-    }
+    const int row = selectedRowOrSay(w, "First, select a reminder!");
+    if (row == -1) return -1;
     if (w.reminders().cell(row, kYear).isEmpty()) {
         ui().msgBox(QStringLiteral("You cannot delay a Birthday or Anniversary!"));
         return -1;
@@ -64,11 +68,8 @@ void Window1::addReminder() {
 }
 
 void Window1::updateReminder() {
-    const int row = listView->selectedRow();
-    if (row == -1) {
-        ui().msgBox(QStringLiteral("First, click on a row to update."));
-        return;
-    }
+    const int row = selectedRowOrSay(*this, "First, click on a row to update.");
+    if (row == -1) return;
     const EditOutcome out = checkReminder(readEntryFields(*this), EditMode::Update);
     if (!applyChecks(*this, out)) return;
     writeRow(m_rows, row, out.row);
@@ -76,11 +77,8 @@ void Window1::updateReminder() {
 }
 
 void Window1::deleteReminder() {
-    const int row = listView->selectedRow();
-    if (row == -1) {
-        ui().msgBox(QStringLiteral("First, select a reminder!"));
-        return;
-    }
+    const int row = selectedRowOrSay(*this, "First, select a reminder!");
+    if (row == -1) return;
     m_rows.removeAt(row);
     finishEdit(Reorder::No, FocusYear::No);
 }
@@ -106,10 +104,10 @@ void Window1::delayBy(int days) {
 void Window1::delayOneMonth() {
     const int row = rowToDelay(*this);
     if (row < 0) return;
-    const MonthDelay moved = delayByMonth(yearField->text(), monthField->text(), dayField->text());
-    monthField->setText(moved.date.month);
-    dayField->setText(moved.date.day);
-    yearField->setText(moved.date.year);
+    const DelayedDate moved = delayByMonth(yearField->text(), monthField->text(), dayField->text());
+    monthField->setText(moved.month);
+    dayField->setText(moved.day);
+    yearField->setText(moved.year);
     m_rows.setCell(row, kYear, yearField->text());
     m_rows.setCell(row, kMonth, monthField->text());
     m_rows.setCell(row, kDay, dayField->text());

@@ -5,23 +5,13 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/Controls.h"
 #include "platform/Ui.h"
 #include "shell/core/AppVersion.h"
 #include "tickora_version.h"
 #include "windows/core/UpdateFeed.h"
 
 namespace {
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place,
-                  const QFont& font, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(align);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // Sizes in pixels: the window's measures are pixels, and a point is larger on this desktop.
 QFont arial(int pixels) {
     QFont f(QStringLiteral("Arial"));
@@ -53,22 +43,16 @@ AboutBox::AboutBox() {
 
     QFont bold;
     bold.setBold(true);
-    emailButton = new QPushButton(QStringLiteral("Email Author"), this);
-    emailButton->setObjectName(QStringLiteral("PushButton1"));
-    emailButton->setGeometry(72, 180, 120, 21);
-    emailButton->setFont(bold);
-    emailButton->setAutoDefault(false);
-    webButton = new QPushButton(QStringLiteral("Visit Web Site"), this);
-    webButton->setObjectName(QStringLiteral("PushButton2"));
-    webButton->setGeometry(72, 217, 120, 21);
-    webButton->setFont(bold);
-    webButton->setAutoDefault(false);
+    emailButton = makeButton(this, "PushButton1", QStringLiteral("Email Author"),
+                             {72, 180, 120, 21}, bold);
+    webButton = makeButton(this, "PushButton2", QStringLiteral("Visit Web Site"),
+                           {72, 217, 120, 21}, bold);
     setTabOrder(emailButton, webButton);
 
     connect(emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
     connect(webButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
 
-    showVersion(versionLabel);
+    setTextGrowingRight(versionLabel, appversion::longText());
     show();
 }
 
@@ -77,12 +61,6 @@ AboutBox::~AboutBox() = default;
 void AboutBox::closeEvent(QCloseEvent* event) {
     emit closed();
     QWidget::closeEvent(event);
-}
-
-void AboutBox::showVersion(QLabel* label) {
-    label->setText(appversion::longText());
-    // A longer version text grows the label to the right instead of being cut off.
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }
 
 void AboutBox::emailAuthor() {

@@ -28,7 +28,4 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    void showVersion(QLabel* label);
 };

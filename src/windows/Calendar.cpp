@@ -3,14 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "platform/Controls.h"
 #include "platform/core/Text.h"
 #include "shell/core/RunState.h"
 #include "windows/core/CalendarLayout.h"
@@ -71,17 +70,12 @@ void Calendar::createControls() {
         m_cells.append(cell);
     }
 
-    auto makeButton = [this](const char* name, const QString& caption, int left) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(left, 201, 26, 16);
-        button->setFont(smallFont());
-        button->setAutoDefault(false);
-        return button;
-    };
-    nextButton = makeButton("PushButton1", QStringLiteral(">"), 134);
-    previousButton = makeButton("PushButton2", QStringLiteral("<"), 68);
-    currentButton = makeButton("PushButton3", QStringLiteral("-"), 101);
+    nextButton = makeButton(this, "PushButton1", QStringLiteral(">"), {134, 201, 26, 16},
+                            smallFont());
+    previousButton = makeButton(this, "PushButton2", QStringLiteral("<"), {68, 201, 26, 16},
+                                smallFont());
+    currentButton = makeButton(this, "PushButton3", QStringLiteral("-"), {101, 201, 26, 16},
+                               smallFont());
 
     const QString letters[7] = {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"),
                                 QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("F"),
@@ -145,27 +139,17 @@ double Calendar::pickDate(const Date& date) {
 void Calendar::showModal() {
     // Closed while it was being laid out (the program is ending): nothing to show.
     if (m_closed) return;
-    QPointer<Calendar> self(this);
-    QEventLoop loop;
-    m_loop = &loop;
     setWindowModality(Qt::ApplicationModal);
-    QWidget::show();
+    show();
     activateWindow();
-    loop.exec();
-    if (!self) return;
-    m_loop = nullptr;
-    // Released only now: the caller's frames still run in this object until the loop ends.
-    deleteLater();
+    m_modal.run(this);
 }
 
 void Calendar::closeEvent(QCloseEvent* event) {
     m_closed = true;
     emit closed();
     QWidget::closeEvent(event);
-    if (m_loop)
-        m_loop->quit();
-    else
-        deleteLater();
+    if (!m_modal.quit()) deleteLater();
 }
 
 void Calendar::showMonth() {

@@ -3,10 +3,10 @@
 #include <QList>
 #include <QWidget>
 
+#include "platform/ModalLoop.h"
 #include "platform/core/Date.h"
 
 class QComboBox;
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -33,7 +33,7 @@ public:
     // Opens the Calendar on the current month and waits until it closes; when it is open
     // already, brings it to the front.
     void openModal();
-    bool isOpen() const { return m_loop != nullptr; }
+    bool isOpen() const { return m_modal.running(); }
 
     // Shows the month of date, and waits until the Calendar closes; returns the date then
     // shown, in seconds.
@@ -64,6 +64,6 @@ private:
     RunState& m_state;
     QList<QToolButton*> m_cells;
     QList<QLabel*> m_letters;
-    QEventLoop* m_loop = nullptr;
+    ModalLoop m_modal;
     bool m_closed = false;
 };

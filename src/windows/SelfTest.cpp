@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Controls.h"
 #include "shell/core/AppVersion.h"
 
 SelfTest::SelfTest() {
@@ -19,26 +20,16 @@ SelfTest::SelfTest() {
 
     QFont bold;
     bold.setBold(true);
-    versionCaption = new QLabel(QStringLiteral("Version:"), this);
-    versionCaption->setObjectName(QStringLiteral("StaticText1"));
-    versionCaption->setGeometry(38, 20, 60, 20);
-    versionCaption->setFont(bold);
-    versionCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    versionLabel = new QLabel(QStringLiteral("2.1.0 Intel"), this);
-    versionLabel->setObjectName(QStringLiteral("StaticText2"));
-    versionLabel->setGeometry(102, 20, 73, 20);
-    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    versionLabel->setTextFormat(Qt::PlainText);
-
-    checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);
-    checkButton->setObjectName(QStringLiteral("PushButton1"));
-    checkButton->setGeometry(28, 61, 157, 21);
-    checkButton->setFont(bold);
+    versionCaption = makeLabel(this, "StaticText1", QStringLiteral("Version:"), {38, 20, 60, 20},
+                               bold, Qt::AlignLeft | Qt::AlignVCenter);
+    versionLabel = makeLabel(this, "StaticText2", QStringLiteral("2.1.0 Intel"),
+                             {102, 20, 73, 20}, QFont(), Qt::AlignRight | Qt::AlignVCenter);
+    checkButton = makeButton(this, "PushButton1", QStringLiteral("Check for Updates"),
+                             {28, 61, 157, 21}, bold);
     checkButton->setDefault(true);
     connect(checkButton, &QPushButton::clicked, this, &SelfTest::checkRequested);
 
-    showVersion(versionLabel);
+    setTextGrowingRight(versionLabel, appversion::longText());
     show();
 }
 
@@ -56,9 +47,4 @@ void SelfTest::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void SelfTest::showVersion(QLabel* label) {
-    label->setText(appversion::longText());
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }

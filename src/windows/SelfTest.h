@@ -24,7 +24,4 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void showVersion(QLabel* label);
 };

@@ -1,14 +1,13 @@
 #include "windows/UpdateWindow.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/Controls.h"
 #include "platform/Ui.h"
 #include "platform/core/Text.h"
 #include "shell/core/AppVersion.h"
@@ -22,12 +21,10 @@ UpdateWindow::UpdateWindow() {
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(300, 120);
 
-    statusLabel = new QLabel(QStringLiteral("Checking for update..."), this);
-    statusLabel->setObjectName(QStringLiteral("StaticText1"));
-    statusLabel->setGeometry(20, 19, 266, 20);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
-    statusLabel->setFont(arial);
+    statusLabel = makeLabel(this, "StaticText1", QStringLiteral("Checking for update..."),
+                            {20, 19, 266, 20}, arial, Qt::AlignLeft | Qt::AlignVCenter);
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -41,9 +38,8 @@ UpdateWindow::UpdateWindow() {
     connect(http, &HttpSocket::pageReceived, this, &UpdateWindow::onPageReceived);
     connect(http, &HttpSocket::error, this, &UpdateWindow::onRequestFailed);
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("PushButton1"));
-    cancelButton->setGeometry(208, 80, 72, 20);
+    cancelButton = makeButton(this, "PushButton1", QStringLiteral("Cancel"), {208, 80, 72, 20},
+                              QFont());
     cancelButton->setDefault(true);
     connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
@@ -59,14 +55,7 @@ void UpdateWindow::onOpen() {
 }
 
 void UpdateWindow::showModal() {
-    if (m_closed) return;
-    QPointer<UpdateWindow> self(this);
-    QEventLoop loop;
-    m_loop = &loop;
-    loop.exec();
-    if (!self) return;
-    m_loop = nullptr;
-    deleteLater();
+    if (!m_closed) m_modal.run(this);
 }
 
 void UpdateWindow::closeEvent(QCloseEvent* event) {
@@ -75,10 +64,7 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
     // The request ends with the window; a reply still on its way is dropped unheard.
     http->abort();
     QWidget::closeEvent(event);
-    if (m_loop)
-        m_loop->quit();
-    else
-        deleteLater();
+    if (!m_modal.quit()) deleteLater();
 }
 
 void UpdateWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "platform/Http.h"
+#include "platform/ModalLoop.h"
 
-class QEventLoop;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -42,7 +42,7 @@ protected:
 private:
     void onOpen();
 
-    QEventLoop* m_loop = nullptr;
+    ModalLoop m_modal;
     bool m_closed = false;
 };
 

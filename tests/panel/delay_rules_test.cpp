@@ -56,7 +56,7 @@ TEST(DelayRules, DayAndWeekRollOverMonthsAndYears) {
 
 TEST(DelayRules, MonthTableEveryRule) {
     struct Case {
-        int rule;
+        int rule;  // which of the thirty rules of the month table the case exercises
         const char* year;
         const char* month;
         const char* day;
@@ -107,11 +107,11 @@ TEST(DelayRules, MonthTableEveryRule) {
         {2, "", "", "", "0", "1", ""},
     };
     for (const auto& c : cases) {
-        const MonthDelay m = delayByMonth(q(c.year), q(c.month), q(c.day));
-        const std::string at = std::string(c.year) + "/" + c.month + "/" + c.day;
-        EXPECT_EQ(m.rule, c.rule) << at;
-        EXPECT_EQ(m.date.year, q(c.newYear)) << at;
-        EXPECT_EQ(m.date.month, q(c.newMonth)) << at;
-        EXPECT_EQ(m.date.day, q(c.newDay)) << at;
+        const DelayedDate m = delayByMonth(q(c.year), q(c.month), q(c.day));
+        const std::string at = "rule " + std::to_string(c.rule) + " at " + c.year + "/" +
+                               c.month + "/" + c.day;
+        EXPECT_EQ(m.year, q(c.newYear)) << at;
+        EXPECT_EQ(m.month, q(c.newMonth)) << at;
+        EXPECT_EQ(m.day, q(c.newDay)) << at;
     }
 }

@@ -310,15 +310,6 @@ TEST(EditRules, AddStoresZeroForAnEmptyPromptUpdateStoresItAsTyped) {
     }
 }
 
-TEST(EditRules, LeapRuleWorksOnTheTwoDigitYear) {
-    struct Case {
-        double year;
-        bool leap;
-    } cases[] = {{24, true}, {25, false}, {26, false}, {27, false},  {28, true},
-                 {0, true},  {8, true},   {100, true}, {24.5, false}};
-    for (const Case& c : cases) EXPECT_EQ(isLeapYearValue(c.year), c.leap) << c.year;
-}
-
 TEST(EditRules, TabsAndLineEndsAreStoredAsBlanks) {
     for (const EditMode mode : {EditMode::Add, EditMode::Update}) {
         Typed typed{"26", "6", "1", "9", "15", "a", "Call\tBob", "line one\nline two\r\nend", "5"};

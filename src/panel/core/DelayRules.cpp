@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "panel/core/EditRules.h"
+#include "platform/core/DayCount.h"
 #include "platform/core/Text.h"
 
 using text::intVal;
@@ -18,13 +18,6 @@ QString yearText(double y) {
     return QString::number(y, 'g', 15);
 }
 
-bool isThirtyDayMonth(long long m) {
-    return m == 4 || m == 6 || m == 9 || m == 11;
-}
-bool isLongMonth(long long m) {
-    return m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12;
-}
-
 // One row of the month table: the month and day it matches (day -1: below 28), the leap
 // value it needs (-1: any), and the month and day texts it writes.
 struct MonthRule {
@@ -35,8 +28,8 @@ struct MonthRule {
     const char* newDay;
 };
 
-// Rules 3 to 29 in table order; rules 1 and 2 come first, rule 30 catches the rest, and
-// 15 and 21 also move the year on.
+// The days from the 28th on; a December row also moves the year on. Days before the 28th, and
+// the days the table does not name, keep their number.
 constexpr MonthRule kMonthRules[] = {
     {2, 28, 0, "3", "31"},   {2, 28, 1, "3", "30"},    {2, 29, 1, "3", "31"},
     {1, 30, 0, "2", "27"},   {1, 30, 1, "2", "28"},    {1, 31, 0, "2", "28"},
@@ -48,31 +41,23 @@ constexpr MonthRule kMonthRules[] = {
     {9, 29, -1, "10", "30"}, {11, 29, -1, "12", "30"}, {4, 30, -1, "5", "31"},
     {6, 30, -1, "7", "31"},  {9, 30, -1, "10", "31"},  {11, 30, -1, "12", "31"},
 };
-constexpr int kFirstTableRule = 3;
-constexpr int kRuleDec30 = 15;
-constexpr int kRuleDec31 = 21;
 
 }  // namespace
 
 DelayedDate delayByDays(const QString& year, const QString& month, const QString& day, int days) {
     const double y = val(year);
     const long long mon = intVal(month);
-    const bool leap = isLeapYearValue(y);
+    const bool leap = daycount::isLeapYear(y);
     long long d = static_cast<long long>(intVal(day)) + days;
     long long m = mon;
     double newYear = y;
-    if (mon == 2 && !leap && d > 28) {
-        d -= 28;
-        m = mon + 1;
-    } else if (mon == 2 && leap && d > 29) {
-        d -= 29;
-        m = mon + 1;
-    } else if (isThirtyDayMonth(mon) && d > 30) {
-        d -= 30;
-        m = mon + 1;
-    } else if (isLongMonth(mon) && d > 31) {
-        d -= 31;
-        m = mon + 1;
+    // One step into the next month at the most; a month number out of range moves nowhere.
+    if (mon >= 1 && mon <= 12) {
+        const int length = daycount::daysInMonth(static_cast<int>(mon), leap);
+        if (d > length) {
+            d -= length;
+            m = mon + 1;
+        }
     }
     if (m > 12) {
         m -= 12;
@@ -81,30 +66,25 @@ DelayedDate delayByDays(const QString& year, const QString& month, const QString
     return {yearText(newYear), str(m), str(d)};
 }
 
-MonthDelay delayByMonth(const QString& year, const QString& month, const QString& day) {
+DelayedDate delayByMonth(const QString& year, const QString& month, const QString& day) {
     const double y = val(year);
     const long long m = intVal(month);
     const long long d = intVal(day);
-    const bool leap = isLeapYearValue(y);
+    const bool leap = daycount::isLeapYear(y);
 
-    // Rules 2 and 30 keep the day's number and rewrite the year as a plain number.
-    auto keepDay = [&](int rule) {
+    // A day that keeps its number: the year is rewritten as a plain number.
+    auto keepDay = [&] {
         const bool intoNextYear = m + 1 > 12;
         const QString nextMonth = str(intoNextYear ? m - 11 : m + 1);
-        return MonthDelay{{yearText(intoNextYear ? y + 1 : y), nextMonth, day}, rule};
+        return DelayedDate{yearText(intoNextYear ? y + 1 : y), nextMonth, day};
     };
 
-    if (m == 2 && d == 27 && !leap) return {{year, QStringLiteral("3"), QStringLiteral("30")}, 1};
-    if (d < 28) return keepDay(2);
-    int rule = kFirstTableRule;
+    if (m == 2 && d == 27 && !leap) return {year, QStringLiteral("3"), QStringLiteral("30")};
+    if (d < 28) return keepDay();
     for (const MonthRule& r : kMonthRules) {
-        if (r.month == m && r.day == d && (r.leap < 0 || r.leap == (leap ? 1 : 0))) {
-            const bool newYear = rule == kRuleDec30 || rule == kRuleDec31;
-            return {{newYear ? yearText(y + 1) : year, QString::fromLatin1(r.newMonth),
-                     QString::fromLatin1(r.newDay)},
-                    rule};
-        }
-        ++rule;
+        if (r.month == m && r.day == d && (r.leap < 0 || r.leap == (leap ? 1 : 0)))
+            return {r.month == 12 ? yearText(y + 1) : year, QString::fromLatin1(r.newMonth),
+                    QString::fromLatin1(r.newDay)};
     }
-    return keepDay(30);
+    return keepDay();
 }

@@ -15,10 +15,6 @@ DelayedDate delayByDays(const QString& year, const QString& month, const QString
 
 // Moves the date on by one month: a month's last day goes to the next month's last day, the
 // day before it to the day before the next month's last day, any other day keeps its number.
-// The result holds the texts the year, month and day fields hold afterwards (a text the rule
-// leaves alone comes back as given), and `rule` tells which of the thirty rules applied.
-struct MonthDelay {
-    DelayedDate date;
-    int rule = 0;
-};
-MonthDelay delayByMonth(const QString& year, const QString& month, const QString& day);
+// The result holds the texts the year, month and day fields hold afterwards; a text the move
+// leaves alone comes back as given.
+DelayedDate delayByMonth(const QString& year, const QString& month, const QString& day);

@@ -1,16 +1,11 @@
 #include "panel/core/EditRules.h"
 
-#include <cmath>
-
+#include "platform/core/DayCount.h"
 #include "platform/core/Text.h"
 
 using text::equal;
 using text::len;
 using text::val;
-
-bool isLeapYearValue(double year) {
-    return std::trunc(std::trunc(year) / 4.0) == year / 4.0;
-}
 
 namespace {
 
@@ -38,7 +33,7 @@ EditOutcome checkReminder(const EntryTexts& typed, EditMode mode) {
     EntryTexts& f = out.fields;
     const double y = val(typed[kYear]);
     const bool yearGiven = !typed[kYear].isEmpty();
-    const bool leap = isLeapYearValue(y);
+    const bool leap = daycount::isLeapYear(y);
     QString prompt = typed[kPrompt];
 
     if (yearGiven) {

@@ -25,9 +25,5 @@ struct EditOutcome {
     Reminder row;
 };
 
-// Leap when the whole part of the year, divided by 4 in whole numbers, equals year / 4:
-// "24" is leap, "25" not, and an empty year (0) counts as leap.
-bool isLeapYearValue(double year);
-
 // Runs the twelve entry checks in order; the first that fails ends them.
 EditOutcome checkReminder(const EntryTexts& typed, EditMode mode);

@@ -6,7 +6,6 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QString kAm = QStringLiteral("AM");
-const QString kTwelve = QStringLiteral("12");
 const QString kLineEnd = QStringLiteral("\n");
 
 // A yearly event is listed again once a tick falls this long after its last occurrence.
@@ -20,17 +19,10 @@ bool isAm(const Reminder& r) {
     return text::equal(r[kAmPm], kAm);
 }
 
-// 12 AM is midnight, 12 PM noon; any AmPm text other than "AM" counts as PM.
-int appointmentHour(const Reminder& r) {
-    const bool twelve = text::equal(r[kHour], kTwelve);
-    if (isAm(r)) return twelve ? 0 : cellNumber(r[kHour]);
-    return twelve ? 12 : cellNumber(r[kHour]) + 12;
-}
-
 // The appointment's moment, carrying now's seconds so that the due test compares minutes.
 Date appointmentDate(const Reminder& r, const Date& now) {
     return Date(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
-                appointmentHour(r), cellNumber(r[kMinute]), now.second());
+                hour24OtherTextAsPm(r), cellNumber(r[kMinute]), now.second());
 }
 
 bool sameDay(const Date& a, const Date& b) {

@@ -29,11 +29,17 @@ int cellNumber(const QString& cell) {
     return n == 0 ? 0 : std::clamp(text::intVal(cell), -kLimit, kLimit);
 }
 
-int clockHour(const Reminder& r) {
+int hour24OtherTextAsTyped(const Reminder& r) {
     const int hour = cellNumber(r[kHour]);
     if (text::equal(r[kAmPm], QStringLiteral("PM"))) return hour < 12 ? hour + 12 : hour;
     if (text::equal(r[kAmPm], QStringLiteral("AM")) && hour == 12) return 0;
     return hour;
+}
+
+int hour24OtherTextAsPm(const Reminder& r) {
+    const bool twelve = text::equal(r[kHour], QStringLiteral("12"));
+    if (text::equal(r[kAmPm], QStringLiteral("AM"))) return twelve ? 0 : cellNumber(r[kHour]);
+    return twelve ? 12 : cellNumber(r[kHour]) + 12;
 }
 
 namespace {

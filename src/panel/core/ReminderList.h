@@ -31,9 +31,15 @@ inline bool isYearlyEvent(const Reminder& r) {
 // A cell's number as Val reads it, as an int. Cells are not validated, so the value is bounded
 // to keep the date arithmetic built on it from overflowing.
 int cellNumber(const QString& cell);
-// The hour on the 24-hour clock, as the list order and the reports read it: "PM" adds 12 to
-// the hours below 12, "AM" makes 12 midnight, any other text leaves the hour alone.
-int clockHour(const Reminder& r);
+// Two readings of a row's hour on the 24-hour clock. They agree on every row the entry checks
+// let through ("AM" or "PM", hours 1 to 12) and differ only on cells edited by other means.
+//
+// The list order and the reports: "PM" adds 12 to the hours below 12, "AM" makes 12 midnight,
+// and any other AM/PM text leaves the hour as it stands.
+int hour24OtherTextAsTyped(const Reminder& r);
+// The reminder engine: any AM/PM text but "AM" counts as "PM"; an hour cell reading "12" is
+// midnight with "AM" and noon otherwise, and every other hour gets 12 more with "PM".
+int hour24OtherTextAsPm(const Reminder& r);
 
 // The reminder list: the one store of reminders while the program runs. The Control Panel's
 // list view shows it; the engine, the commands and the reports read and write it.

@@ -3,19 +3,18 @@
 #include <QLocale>
 #include <cmath>
 
+#include "platform/core/DayCount.h"
+
 namespace {
 std::function<QDateTime()>& clockSource() {
     static std::function<QDateTime()> source;
     return source;
 }
 
-const QDate kEpoch(1904, 1, 1);
+using daycount::floorDiv;
 
-long long floorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
+// TotalSeconds counts from 1904-01-01.
+const long long kEpochDay = daycount::dayNumber(1904, 1, 1);
 }  // namespace
 
 namespace wallclock {
@@ -48,7 +47,7 @@ Date::Date(int year, int month, int day, int hour, int minute, int second)
 }
 
 int Date::dayOfWeek() const {
-    return QDate(m_year, m_month, m_day).dayOfWeek() % 7 + 1;
+    return daycount::dayOfWeek(daycount::dayNumber(m_year, m_month, m_day));
 }
 
 void Date::setYear(int v) { m_year = v; normalise(); }
@@ -59,39 +58,32 @@ void Date::setMinute(int v) { m_minute = v; normalise(); }
 void Date::setSecond(int v) { m_second = v; normalise(); }
 
 void Date::normalise() {
-    // Months first, then carry days and the time of day through the calendar.
-    long long monthIndex = static_cast<long long>(m_year) * 12 + (m_month - 1);
-    const int year = static_cast<int>(floorDiv(monthIndex, 12));
-    const int month = static_cast<int>(monthIndex - static_cast<long long>(year) * 12) + 1;
-    long long secs = static_cast<long long>(m_hour) * 3600 + static_cast<long long>(m_minute) * 60 +
-                     m_second;
+    // Carry the time of day into the days, and months and days through the calendar.
+    const long long secs = static_cast<long long>(m_hour) * 3600 +
+                           static_cast<long long>(m_minute) * 60 + m_second;
     const long long dayCarry = floorDiv(secs, 86400);
-    secs -= dayCarry * 86400;
-    const QDate date = QDate(year, month, 1).addDays(m_day - 1 + dayCarry);
-    m_year = date.year();
-    m_month = date.month();
-    m_day = date.day();
-    m_hour = static_cast<int>(secs / 3600);
-    m_minute = static_cast<int>(secs % 3600 / 60);
-    m_second = static_cast<int>(secs % 60);
+    setFields(daycount::dayNumber(m_year, m_month, m_day + dayCarry), secs - dayCarry * 86400);
+}
+
+void Date::setFields(long long dayNumber, long long secondOfDay) {
+    const daycount::CivilDate date = daycount::civilDate(dayNumber);
+    m_year = static_cast<int>(date.year);
+    m_month = date.month;
+    m_day = date.day;
+    m_hour = static_cast<int>(secondOfDay / 3600);
+    m_minute = static_cast<int>(secondOfDay % 3600 / 60);
+    m_second = static_cast<int>(secondOfDay % 60);
 }
 
 double Date::totalSeconds() const {
-    const long long days = kEpoch.daysTo(QDate(m_year, m_month, m_day));
+    const long long days = daycount::dayNumber(m_year, m_month, m_day) - kEpochDay;
     return static_cast<double>(days * 86400 + m_hour * 3600 + m_minute * 60 + m_second);
 }
 
 void Date::setTotalSeconds(double seconds) {
     const long long total = static_cast<long long>(std::floor(seconds));
     const long long days = floorDiv(total, 86400);
-    const long long rest = total - days * 86400;
-    const QDate date = kEpoch.addDays(days);
-    m_year = date.year();
-    m_month = date.month();
-    m_day = date.day();
-    m_hour = static_cast<int>(rest / 3600);
-    m_minute = static_cast<int>(rest % 3600 / 60);
-    m_second = static_cast<int>(rest % 60);
+    setFields(kEpochDay + days, total - days * 86400);
 }
 
 QString Date::shortDate() const {

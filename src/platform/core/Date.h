@@ -50,6 +50,7 @@ public:
 
 private:
     void normalise();
+    void setFields(long long dayNumber, long long secondOfDay);
     int m_year = 1904, m_month = 1, m_day = 1, m_hour = 0, m_minute = 0, m_second = 0;
 };
 

@@ -1,21 +1,12 @@
 #include "windows/core/CalendarLayout.h"
 
 #include "platform/core/Date.h"
+#include "platform/core/DayCount.h"
 
 namespace calendar {
 
 int monthLength(int month, int year) {
-    switch (month) {
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return year % 4 == 0 ? 29 : 28;
-        default:
-            return 31;
-    }
+    return daycount::daysInMonth(month, daycount::isLeapYear(year));
 }
 
 std::array<int, kCellCount> dayCells(int firstWeekday, int length) {

@@ -39,7 +39,7 @@ QString buildFuture(const std::vector<Reminder>& rows, const Date& now) {
         // Same seconds as now, so the comparison works to the minute. An empty year is 2000,
         // which keeps yearly events out.
         const Date moment(2000 + cellNumber(r[kYear]), cellNumber(r[kMonth]), cellNumber(r[kDay]),
-                          clockHour(r), cellNumber(r[kMinute]), now.second());
+                          hour24OtherTextAsTyped(r), cellNumber(r[kMinute]), now.second());
         if (!(current < moment.totalSeconds())) continue;
         report += twoDigit(r[kMonth]) + QStringLiteral("-") + twoDigit(r[kDay]) +
                   QStringLiteral("-") + twoDigit(r[kYear]) + QStringLiteral(" at ") +
