@@ -53,7 +53,8 @@ void BM_OverlayFitAndPaint(benchmark::State& state) {
     QImage image(1360, 788, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
-        const overlay::Layout layout = paintOverlay(painter, text, scale, image.width(), image.height());
+        const overlay::Layout layout =
+            paintOverlay(painter, text, scale, image.width(), image.height());
         benchmark::DoNotOptimize(layout);
     }
 }

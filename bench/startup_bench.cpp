@@ -22,14 +22,15 @@ QTemporaryDir& configWithReminders() {
         QFile reminders(QDir(dir.path()).filePath(QStringLiteral("tickoralog.txt")));
         reminders.open(QIODevice::WriteOnly);
         for (int i = 0; i < 10000; ++i) {
-            const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\tPM\tMeeting %6\tRoom %7\t15\tTrue\tTrue\n")
-                                     .arg(10 + i % 15)
-                                     .arg(1 + i % 12)
-                                     .arg(1 + i % 28)
-                                     .arg(1 + i % 12)
-                                     .arg(i % 60, 2, 10, QLatin1Char('0'))
-                                     .arg(i)
-                                     .arg(i % 100);
+            const QString line =
+                QStringLiteral("%1\t%2\t%3\t%4\t%5\tPM\tMeeting %6\tRoom %7\t15\tTrue\tTrue\n")
+                    .arg(10 + i % 15)
+                    .arg(1 + i % 12)
+                    .arg(1 + i % 28)
+                    .arg(1 + i % 12)
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(i)
+                    .arg(i % 100);
             reminders.write(line.toUtf8());
         }
         written = true;
@@ -50,12 +51,14 @@ void runProgram(benchmark::State& state, const QString& name) {
         // Each run starts from the same files.
         QTemporaryDir config;
         for (const QString& f : {QStringLiteral("tickora.txt"), QStringLiteral("tickoralog.txt")})
-            QFile::copy(QDir(configWithReminders().path()).filePath(f), QDir(config.path()).filePath(f));
+            QFile::copy(QDir(configWithReminders().path()).filePath(f),
+                        QDir(config.path()).filePath(f));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         timespec spawn{};
         clock_gettime(CLOCK_MONOTONIC, &spawn);
-        env.insert(QStringLiteral("PROBE_SPAWN_NS"),
-                   QString::number(static_cast<long long>(spawn.tv_sec) * 1000000000LL + spawn.tv_nsec));
+        env.insert(
+            QStringLiteral("PROBE_SPAWN_NS"),
+            QString::number(static_cast<long long>(spawn.tv_sec) * 1000000000LL + spawn.tv_nsec));
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QDir(g_binDir).filePath(name), {});
@@ -72,7 +75,9 @@ void runProgram(benchmark::State& state, const QString& name) {
     state.counters["rss_MB"] = rssKb / 1024.0;
 }
 
-void BM_BareQtWindow(benchmark::State& state) { runProgram(state, QStringLiteral("bare_window")); }
+void BM_BareQtWindow(benchmark::State& state) {
+    runProgram(state, QStringLiteral("bare_window"));
+}
 void BM_TickoraWith10kReminders(benchmark::State& state) {
     runProgram(state, QStringLiteral("startup_probe"));
 }

@@ -204,7 +204,8 @@ void Window1::minimize() {
 }
 
 QList<QLineEdit*> Window1::entryFields() const {
-    return {yearField, monthField, dayField, hourField, minuteField, amPmField, whatField, noteField, promptField};
+    return {yearField, monthField, dayField,  hourField,  minuteField,
+            amPmField, whatField,  noteField, promptField};
 }
 
 void Window1::clearEntryFields() {
@@ -218,7 +219,9 @@ void Window1::showRow(int row) {
 }
 
 void Window1::onRestore() {
-    for (QLineEdit* f : {yearField, monthField, dayField, hourField, minuteField, whatField, noteField, promptField}) f->clear();
+    for (QLineEdit* f : {yearField, monthField, dayField, hourField, minuteField, whatField,
+                         noteField, promptField})
+        f->clear();
     scrollToToday();
 }
 

@@ -94,7 +94,8 @@ void Window1::delayOneWeek() {
 void Window1::delayBy(int days) {
     const int row = rowToDelay(*this);
     if (row < 0) return;
-    const DelayedDate moved = delayByDays(yearField->text(), monthField->text(), dayField->text(), days);
+    const DelayedDate moved =
+        delayByDays(yearField->text(), monthField->text(), dayField->text(), days);
     m_rows.setCell(row, kYear, moved.year);
     m_rows.setCell(row, kMonth, moved.month);
     m_rows.setCell(row, kDay, moved.day);

@@ -9,19 +9,31 @@ namespace {
 void editCommand(const QString& name) {
     QWidget* w = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (name == u"EditUndo") line->undo();
-        else if (name == u"EditCut") line->cut();
-        else if (name == u"EditCopy") line->copy();
-        else if (name == u"EditPaste") line->paste();
-        else if (name == u"EditClear") line->del();
-        else if (name == u"EditSelectAll") line->selectAll();
+        if (name == u"EditUndo")
+            line->undo();
+        else if (name == u"EditCut")
+            line->cut();
+        else if (name == u"EditCopy")
+            line->copy();
+        else if (name == u"EditPaste")
+            line->paste();
+        else if (name == u"EditClear")
+            line->del();
+        else if (name == u"EditSelectAll")
+            line->selectAll();
     } else if (auto* area = qobject_cast<QTextEdit*>(w)) {
-        if (name == u"EditUndo") area->undo();
-        else if (name == u"EditCut") area->cut();
-        else if (name == u"EditCopy") area->copy();
-        else if (name == u"EditPaste") area->paste();
-        else if (name == u"EditClear") area->textCursor().removeSelectedText();
-        else if (name == u"EditSelectAll") area->selectAll();
+        if (name == u"EditUndo")
+            area->undo();
+        else if (name == u"EditCut")
+            area->cut();
+        else if (name == u"EditCopy")
+            area->copy();
+        else if (name == u"EditPaste")
+            area->paste();
+        else if (name == u"EditClear")
+            area->textCursor().removeSelectedText();
+        else if (name == u"EditSelectAll")
+            area->selectAll();
     }
 }
 }  // namespace

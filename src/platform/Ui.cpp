@@ -14,10 +14,14 @@ Ui* g_installed = nullptr;
 
 QMessageBox::Icon toQt(MessageDialog::Icon icon) {
     switch (icon) {
-        case MessageDialog::Icon::Caution: return QMessageBox::Warning;
-        case MessageDialog::Icon::Stop: return QMessageBox::Critical;
-        case MessageDialog::Icon::Question: return QMessageBox::Question;
-        case MessageDialog::Icon::Note: break;
+        case MessageDialog::Icon::Caution:
+            return QMessageBox::Warning;
+        case MessageDialog::Icon::Stop:
+            return QMessageBox::Critical;
+        case MessageDialog::Icon::Question:
+            return QMessageBox::Question;
+        case MessageDialog::Icon::Note:
+            break;
     }
     return QMessageBox::Information;
 }
@@ -29,8 +33,9 @@ Ui& ui() {
     return production;
 }
 
-void setUi(Ui* replacement) { g_installed = replacement; }
-
+void setUi(Ui* replacement) {
+    g_installed = replacement;
+}
 
 void QtUi::msgBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
@@ -46,9 +51,9 @@ MessageDialog::Button QtUi::showMessageDialog(const MessageDialog& dialog) {
     box.setInformativeText(dialog.explanation);
     // Network text must never be read as markup; QMessageBox guesses otherwise.
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    QPushButton* action = box.addButton(
-        dialog.actionCaption.isEmpty() ? QStringLiteral("OK") : dialog.actionCaption,
-        QMessageBox::AcceptRole);
+    QPushButton* action =
+        box.addButton(dialog.actionCaption.isEmpty() ? QStringLiteral("OK") : dialog.actionCaption,
+                      QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     QPushButton* alternate = nullptr;
     if (dialog.cancelVisible)
@@ -65,9 +70,13 @@ MessageDialog::Button QtUi::showMessageDialog(const MessageDialog& dialog) {
     return MessageDialog::Button::Cancel;
 }
 
-void QtUi::beep() { QApplication::beep(); }
+void QtUi::beep() {
+    QApplication::beep();
+}
 
-void QtUi::showUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtUi::showUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
 std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -15,9 +15,9 @@ struct MessageDialog {
     QString message;
     QString explanation;
     Icon icon = Icon::Note;
-    QString actionCaption;     // empty: the standard "OK"
+    QString actionCaption;  // empty: the standard "OK"
     bool cancelVisible = false;
-    QString cancelCaption;     // empty: the standard "Cancel"
+    QString cancelCaption;  // empty: the standard "Cancel"
     bool alternateVisible = false;
     QString alternateCaption;
 };

@@ -89,8 +89,8 @@ void App::createOverlay(const QRect& screen, const QRect& available) {
         return;
     }
     auto window = std::make_unique<MyOverlayWindow>(m_state);
-    window->setGeometry(QRect(screen.topLeft() + QPoint(0, 20),
-                              QSize(available.width(), available.height() + 20)));
+    window->setGeometry(
+        QRect(screen.topLeft() + QPoint(0, 20), QSize(available.width(), available.height() + 20)));
     window->winId();  // makes the native window now, so a failure shows here
     if (!window->windowHandle()) {
         ui().msgBox(QStringLiteral("Can't create overlay window!"));
@@ -193,8 +193,9 @@ void App::statusMenuAction(int tag) {
         case 7:
         case 8: {
             hideOverlay();
-            const Report report =
-                tag == 6 ? Report::Today : tag == 7 ? Report::Future : Report::Birthdays;
+            const Report report = tag == 6   ? Report::Today
+                                  : tag == 7 ? Report::Future
+                                             : Report::Birthdays;
             Window1* panel = controlPanel();
             printReport(report, panel->reminders().rows(), m_state.alertText, *panel->reportArea);
             break;

@@ -1,7 +1,6 @@
 #include "shell/Overlay.h"
 
 #include <QApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -1,13 +1,14 @@
 #include "shell/Startup.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "panel/Window1.h"
 #include "platform/Ui.h"
@@ -55,7 +56,8 @@ void reportUnhandledException(const QString& what) {
 }
 
 std::unique_ptr<QLockFile> takeSingleInstanceLock() {
-    auto lock = std::make_unique<QLockFile>(folders::preferencesChild(QStringLiteral("tickora.lock")));
+    auto lock =
+        std::make_unique<QLockFile>(folders::preferencesChild(QStringLiteral("tickora.lock")));
     // A lock whose process is gone counts as stale whatever its age.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return nullptr;

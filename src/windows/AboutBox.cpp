@@ -30,23 +30,23 @@ AboutBox::AboutBox() {
     setFixedSize(264, 258);
 
     nameLabel = makeLabel(this, "StaticText1", QStringLiteral("Tickora"), {20, 20, 224, 45},
-                            arial(30), Qt::AlignHCenter | Qt::AlignVCenter);
+                          arial(30), Qt::AlignHCenter | Qt::AlignVCenter);
     versionCaption = makeLabel(this, "StaticText3", QStringLiteral("Version:"), {77, 60, 56, 20},
-                            arial(12), Qt::AlignLeft | Qt::AlignVCenter);
+                               arial(12), Qt::AlignLeft | Qt::AlignVCenter);
     versionLabel = makeLabel(this, "StaticText4", QStringLiteral("2.1.0 Intel"), {128, 60, 59, 20},
-                            arial(12), Qt::AlignRight | Qt::AlignVCenter);
+                             arial(12), Qt::AlignRight | Qt::AlignVCenter);
     creditsLabel = makeLabel(this, "StaticText2",
-                            QStringLiteral("Written by\nthe Tickora developer\n\n"
-                                           "Beta testing by\nour senior beta tester"),
-                            {80, 86, 104, 87}, QFont(), Qt::AlignHCenter | Qt::AlignTop);
+                             QStringLiteral("Written by\nthe Tickora developer\n\n"
+                                            "Beta testing by\nour senior beta tester"),
+                             {80, 86, 104, 87}, QFont(), Qt::AlignHCenter | Qt::AlignTop);
     creditsLabel->setWordWrap(true);
 
     QFont bold;
     bold.setBold(true);
-    emailButton = makeButton(this, "PushButton1", QStringLiteral("Email Author"),
-                             {72, 180, 120, 21}, bold);
-    webButton = makeButton(this, "PushButton2", QStringLiteral("Visit Web Site"),
-                           {72, 217, 120, 21}, bold);
+    emailButton =
+        makeButton(this, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21}, bold);
+    webButton =
+        makeButton(this, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21}, bold);
     setTabOrder(emailButton, webButton);
 
     connect(emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);

@@ -70,12 +70,12 @@ void Calendar::createControls() {
         m_cells.append(cell);
     }
 
-    nextButton = makeButton(this, "PushButton1", QStringLiteral(">"), {134, 201, 26, 16},
-                            smallFont());
-    previousButton = makeButton(this, "PushButton2", QStringLiteral("<"), {68, 201, 26, 16},
-                                smallFont());
-    currentButton = makeButton(this, "PushButton3", QStringLiteral("-"), {101, 201, 26, 16},
-                               smallFont());
+    nextButton =
+        makeButton(this, "PushButton1", QStringLiteral(">"), {134, 201, 26, 16}, smallFont());
+    previousButton =
+        makeButton(this, "PushButton2", QStringLiteral("<"), {68, 201, 26, 16}, smallFont());
+    currentButton =
+        makeButton(this, "PushButton3", QStringLiteral("-"), {101, 201, 26, 16}, smallFont());
 
     const QString letters[7] = {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"),
                                 QStringLiteral("W"), QStringLiteral("T"), QStringLiteral("F"),

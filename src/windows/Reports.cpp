@@ -13,18 +13,24 @@ constexpr qreal kReportBlockHeight = 600;
 
 QString build(Report report, const std::vector<Reminder>& rows, const Date& now) {
     switch (report) {
-        case Report::Today: return buildToday(rows, now);
-        case Report::Future: return buildFuture(rows, now);
-        case Report::Birthdays: break;
+        case Report::Today:
+            return buildToday(rows, now);
+        case Report::Future:
+            return buildFuture(rows, now);
+        case Report::Birthdays:
+            break;
     }
     return buildBirthdays(rows);
 }
 
 QString nothingToPrint(Report report) {
     switch (report) {
-        case Report::Today: return QStringLiteral("You have no appointments today.");
-        case Report::Future: return QStringLiteral("There are no details right now to print.");
-        case Report::Birthdays: break;
+        case Report::Today:
+            return QStringLiteral("You have no appointments today.");
+        case Report::Future:
+            return QStringLiteral("There are no details right now to print.");
+        case Report::Birthdays:
+            break;
     }
     return QStringLiteral("There are no Birthdays or Anniversaries to print.");
 }

@@ -22,8 +22,8 @@ SelfTest::SelfTest() {
     bold.setBold(true);
     versionCaption = makeLabel(this, "StaticText1", QStringLiteral("Version:"), {38, 20, 60, 20},
                                bold, Qt::AlignLeft | Qt::AlignVCenter);
-    versionLabel = makeLabel(this, "StaticText2", QStringLiteral("2.1.0 Intel"),
-                             {102, 20, 73, 20}, QFont(), Qt::AlignRight | Qt::AlignVCenter);
+    versionLabel = makeLabel(this, "StaticText2", QStringLiteral("2.1.0 Intel"), {102, 20, 73, 20},
+                             QFont(), Qt::AlignRight | Qt::AlignVCenter);
     checkButton = makeButton(this, "PushButton1", QStringLiteral("Check for Updates"),
                              {28, 61, 157, 21}, bold);
     checkButton->setDefault(true);

@@ -38,8 +38,8 @@ UpdateWindow::UpdateWindow() {
     connect(http, &HttpSocket::pageReceived, this, &UpdateWindow::onPageReceived);
     connect(http, &HttpSocket::error, this, &UpdateWindow::onRequestFailed);
 
-    cancelButton = makeButton(this, "PushButton1", QStringLiteral("Cancel"), {208, 80, 72, 20},
-                              QFont());
+    cancelButton =
+        makeButton(this, "PushButton1", QStringLiteral("Cancel"), {208, 80, 72, 20}, QFont());
     cancelButton->setDefault(true);
     connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
@@ -78,7 +78,7 @@ void UpdateWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void UpdateWindow::onPageReceived(const QString& url, int status,
-                                   const HttpSocket::Headers& headers, const QString& content) {
+                                  const HttpSocket::Headers& headers, const QString& content) {
     Q_UNUSED(url);
     Q_UNUSED(headers);
     // Anything but the feed (an error page, another document) is a failed check.

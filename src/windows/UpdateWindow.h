@@ -26,7 +26,7 @@ public:
     void showModal();
 
     void onPageReceived(const QString& url, int status, const HttpSocket::Headers& headers,
-                         const QString& content);
+                        const QString& content);
     void onRequestFailed(int code);
     void cancel();
     void askUpgrade(const QString& version, const QString& description, const QString& download,
@@ -45,4 +45,3 @@ private:
     ModalLoop m_modal;
     bool m_closed = false;
 };
-

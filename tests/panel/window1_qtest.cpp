@@ -88,15 +88,15 @@ QString captionOf(QObject* o) {
     return {};
 }
 
-// A reminder file line; flags "False".
+// A reminder file line whose flags are set, so that no tick announces it.
 QByteArray line(const char* year, const char* month, const char* day, const char* hour,
                 const char* minute, const char* ampm, const char* what, const char* note = "",
                 const char* prompt = "") {
-    return QByteArray(year) + '\t' + month + '\t' + day + '\t' + hour + '\t' + minute + '\t' +
-           ampm + '\t' + what + '\t' + note + '\t' + prompt + "\tTrue\tTrue\n";
+    return fileOf(
+        {appointment(year, month, day, hour, minute, ampm, what, note, prompt, {"True", "True"})});
 }
 
-QByteArray appointment(int day, const char* what) {
+QByteArray juneAppointment(int day, const char* what) {
     return line("26", "6", QByteArray::number(day).constData(), "9", "00", "AM", what);
 }
 
@@ -265,7 +265,7 @@ private slots:
     }
 
     void listShowsNineColumnsWithoutHeading() {
-        const QByteArray file = appointment(20, "a") + appointment(21, "b");
+        const QByteArray file = juneAppointment(20, "a") + juneAppointment(21, "b");
         open(file);
         ReminderListView* lb = w->listView;
         QVERIFY(lb->horizontalHeader()->isHidden());
@@ -373,7 +373,7 @@ private slots:
 
     void restoreClearsEightFieldsAndScrolls() {
         QByteArray file;
-        for (int day = 1; day <= 30; ++day) file += appointment(day, "r");
+        for (int day = 1; day <= 30; ++day) file += juneAppointment(day, "r");
         open(file);
         QCOMPARE(w->listView->scrollPosition(), 14);
         w->listView->setScrollPosition(0);
@@ -414,7 +414,7 @@ private slots:
         QByteArray many;
         QStringList manyOrder;
         for (int day = 30; day >= 1; --day) {
-            many += appointment(day, QByteArray::number(day).constData());
+            many += juneAppointment(day, QByteArray::number(day).constData());
             manyOrder.prepend(QString::number(day));
         }
         QTest::newRow("reverse order, today at row 14") << many << manyOrder << 14;
@@ -462,7 +462,7 @@ private slots:
 
     void dragMovesModelRows() {
         const QByteArray file =
-            appointment(1, "a") + appointment(2, "b") + appointment(3, "c") + appointment(4, "d");
+            juneAppointment(1, "a") + juneAppointment(2, "b") + juneAppointment(3, "c") + juneAppointment(4, "d");
         open(file);
         ReminderListView* lb = w->listView;
         QAbstractItemModel* model = lb->model();

@@ -9,7 +9,6 @@ namespace ordering {
 namespace {
 using daycount::dayNumber;
 
-
 long long yearOf(const Reminder& row, int currentYear) {
     return isYearlyEvent(row) ? currentYear : 2000LL + cellNumber(row[kYear]);
 }

@@ -22,11 +22,15 @@ QDateTime now() {
     const auto& source = clockSource();
     return source ? source() : QDateTime::currentDateTime();
 }
-void set(std::function<QDateTime()> source) { clockSource() = std::move(source); }
+void set(std::function<QDateTime()> source) {
+    clockSource() = std::move(source);
+}
 void setFixed(const QDateTime& moment) {
     clockSource() = [moment] { return moment; };
 }
-void reset() { clockSource() = nullptr; }
+void reset() {
+    clockSource() = nullptr;
+}
 }  // namespace wallclock
 
 Date::Date() : Date(wallclock::now()) {}
@@ -50,17 +54,35 @@ int Date::dayOfWeek() const {
     return daycount::dayOfWeek(daycount::dayNumber(m_year, m_month, m_day));
 }
 
-void Date::setYear(int v) { m_year = v; normalise(); }
-void Date::setMonth(int v) { m_month = v; normalise(); }
-void Date::setDay(int v) { m_day = v; normalise(); }
-void Date::setHour(int v) { m_hour = v; normalise(); }
-void Date::setMinute(int v) { m_minute = v; normalise(); }
-void Date::setSecond(int v) { m_second = v; normalise(); }
+void Date::setYear(int v) {
+    m_year = v;
+    normalise();
+}
+void Date::setMonth(int v) {
+    m_month = v;
+    normalise();
+}
+void Date::setDay(int v) {
+    m_day = v;
+    normalise();
+}
+void Date::setHour(int v) {
+    m_hour = v;
+    normalise();
+}
+void Date::setMinute(int v) {
+    m_minute = v;
+    normalise();
+}
+void Date::setSecond(int v) {
+    m_second = v;
+    normalise();
+}
 
 void Date::normalise() {
     // Carry the time of day into the days, and months and days through the calendar.
-    const long long secs = static_cast<long long>(m_hour) * 3600 +
-                           static_cast<long long>(m_minute) * 60 + m_second;
+    const long long secs =
+        static_cast<long long>(m_hour) * 3600 + static_cast<long long>(m_minute) * 60 + m_second;
     const long long dayCarry = floorDiv(secs, 86400);
     setFields(daycount::dayNumber(m_year, m_month, m_day + dayCarry), secs - dayCarry * 86400);
 }

@@ -2,4 +2,6 @@
 
 #include <QDebug>
 
-void debugLog(const QString& line) { qDebug().noquote() << line; }
+void debugLog(const QString& line) {
+    qDebug().noquote() << line;
+}

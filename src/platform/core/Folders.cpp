@@ -13,12 +13,14 @@ QString preferences() {
     return dir;
 }
 
-QString preferencesChild(const QString& name) { return QDir(preferences()).filePath(name); }
+QString preferencesChild(const QString& name) {
+    return QDir(preferences()).filePath(name);
+}
 
 QString resources() {
-    const QString dir = QDir(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/" TICKORA_DATA_FROM_BIN))
-                            .absolutePath();
+    const QString dir =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/" TICKORA_DATA_FROM_BIN))
+            .absolutePath();
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 

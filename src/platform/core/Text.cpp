@@ -44,7 +44,9 @@ int intVal(const QString& s) {
     return static_cast<int>(v);
 }
 
-QString str(long long n) { return QString::number(n); }
+QString str(long long n) {
+    return QString::number(n);
+}
 
 QString nthField(const QString& s, const QString& sep, int n) {
     if (n < 1) return QString();

@@ -20,8 +20,12 @@ int inStr(const QString& source, const QString& find, int start = 1);
 QString mid(const QString& s, int start, int count);
 // Everything from position start (from 1) to the end.
 QString mid(const QString& s, int start);
-inline int len(const QString& s) { return static_cast<int>(s.size()); }
-inline QString lowercase(const QString& s) { return s.toLower(); }
+inline int len(const QString& s) {
+    return static_cast<int>(s.size());
+}
+inline QString lowercase(const QString& s) {
+    return s.toLower();
+}
 inline bool equal(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }

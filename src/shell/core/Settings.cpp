@@ -21,7 +21,8 @@ QVector<Directive> parseDirectives(const QStringList& lines) {
         if (first == u'\'') continue;
         if (first != u'#') break;
         const int blank = inStr(line, QStringLiteral(" "));
-        if (blank > 0) directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
+        if (blank > 0)
+            directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
     }
     return directives;
 }
