@@ -27,29 +27,29 @@ std::vector<Line> breakLines(TextMeasurer& measurer, int textLength, int lineWid
     return lines;
 }
 
-// 0.8 x H < first line's height x count, in whole numbers so the boundary is exact.
-bool tooTall(const std::vector<Line>& lines, int H) {
+// 0.8 x height < first line's height x count, in whole numbers so the boundary is exact.
+bool tooTall(const std::vector<Line>& lines, int height) {
     if (lines.empty()) return false;
     const long long block = static_cast<long long>(lines.front().height) * lines.size();
-    return 5 * block > 4LL * H;
+    return 5 * block > 4LL * height;
 }
 }  // namespace
 
-Layout layoutOverlay(TextMeasurer& measurer, int textLength, int W, int H, int scale) {
+Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int height, int scale) {
     Layout layout;
-    const int lineWidth = W - kMargin;
+    const int lineWidth = width - kMargin;
     for (int factor = kStartFactor;; --factor) {
         layout.factor = factor;
         layout.pointSize = pointSizeFor(factor, scale);
         measurer.setPointSize(layout.pointSize);
         layout.lines = breakLines(measurer, textLength, lineWidth);
-        if (factor <= 1 || !tooTall(layout.lines, H)) break;
+        if (factor <= 1 || !tooTall(layout.lines, height)) break;
     }
     if (layout.lines.empty()) return layout;
 
     const double blockHeight =
         static_cast<double>(layout.lines.front().height) * static_cast<double>(layout.lines.size());
-    double top = (H - blockHeight) / 2.0;
+    double top = (height - blockHeight) / 2.0;
     for (Line& line : layout.lines) {
         line.x = kMargin + static_cast<int>(line.spare / 2.0);
         line.top = top;

@@ -48,10 +48,10 @@ struct Layout {
 // still gets a font.
 double pointSizeFor(int factor, int scale);
 
-// Lays out a text of textLength characters on a W x H area: lines broken at W - 20, each
-// centred between 20 and W, the block centred vertically. The size starts at 20 x scale points
-// and shrinks while the first line's height times the line count exceeds 0.8 x H; the factor
-// stops at 1, where the text is drawn however much of it does not fit.
-Layout layoutOverlay(TextMeasurer& measurer, int textLength, int W, int H, int scale);
+// Lays out a text of textLength characters on a width x height area: lines broken at
+// width - 20, each centred between 20 and width, the block centred vertically. The size starts
+// at 20 x scale points and shrinks while the first line's height times the line count exceeds
+// 0.8 x height; the factor stops at 1, where the text is drawn however much of it does not fit.
+Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int height, int scale);
 
 }  // namespace overlay
