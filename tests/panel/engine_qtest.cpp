@@ -9,6 +9,7 @@
 #include "shell/ReminderModule.h"
 #include "shell/core/Settings.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 #include "windows/Help.h"
 
 namespace {
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EngineWindowTest)
+TICKORA_TEST_MAIN(EngineWindowTest)
 #include "engine_qtest.moc"

@@ -12,6 +12,7 @@
 #include "shell/ReminderModule.h"
 #include "shell/Startup.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 
 namespace {
@@ -193,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OverlayTest)
+TICKORA_TEST_MAIN(OverlayTest)
 #include "overlay_qtest.moc"

@@ -14,6 +14,7 @@
 #include "shell/StatusMenu.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
+#include "support/TestMain.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatusMenuTest)
+TICKORA_TEST_MAIN(StatusMenuTest)
 #include "status_menu_qtest.moc"

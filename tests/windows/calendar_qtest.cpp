@@ -13,6 +13,7 @@
 #include "platform/SharedWindow.h"
 #include "shell/ReminderModule.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CalendarTest)
+TICKORA_TEST_MAIN(CalendarTest)
 #include "calendar_qtest.moc"

@@ -13,6 +13,7 @@
 #include "shell/App.h"
 #include "support/Pdf.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 #include "tickora_version.h"
 #include "windows/AboutBox.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+TICKORA_TEST_MAIN(HelpTest)
 #include "help_qtest.moc"

@@ -8,6 +8,7 @@
 #include "shell/ReminderModule.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
+#include "support/TestMain.h"
 #include "windows/Reports.h"
 
 namespace {
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintingTest)
+TICKORA_TEST_MAIN(PrintingTest)
 #include "printing_qtest.moc"

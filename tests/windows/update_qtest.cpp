@@ -12,6 +12,7 @@
 #include "platform/SharedWindow.h"
 #include "shell/App.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 #include "windows/SelfTest.h"
 #include "windows/UpdateWindow.h"
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateTest)
+TICKORA_TEST_MAIN(UpdateTest)
 #include "update_qtest.moc"
