@@ -11,6 +11,7 @@
 set -euo pipefail
 
 tickora=${1:?the program to test}
+e2e_lib=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
 # The moment the program starts at; its clock runs on from there, so that no test depends on
 # the day it runs on or on midnight passing during it.
@@ -52,7 +53,7 @@ e2e_end() {  # on exit: ends the children still running, gently first, and remov
     for _ in $(seq 30); do e2e_any_running || break; sleep 0.1; done
     for pid in "${e2e_children[@]}"; do e2e_running "$pid" && kill -KILL "$pid" 2>/dev/null; done
     wait 2>/dev/null
-    [[ -n $e2e_dir ]] && rm -rf "$e2e_dir"
+    [[ -n $e2e_dir ]] && bash "$e2e_lib/remove_folder.bash" "$e2e_dir"
     exit "$status"
 }
 trap e2e_end EXIT
@@ -104,6 +105,7 @@ start_tickora() {  # starts the program at E2E_NOW; $! is its id
     # Qt's timers go by the monotonic clock, which keeps running as it is.
     start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 "$tickora"
+    echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
 }
 
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
