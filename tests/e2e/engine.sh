@@ -5,20 +5,18 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-tickora=$1
-use_temp_config
 
-yy=$(date +%y)
-month=$(date +%-m)
-day=$(date +%-d)
+# Today is the day the program's clock starts on.
+yy=$(date -d "$E2E_NOW" +%y)
+month=$(date -d "$E2E_NOW" +%-m)
+day=$(date -d "$E2E_NOW" +%-d)
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
-# 12:00 AM is midnight, so the appointment has always come due.
+# 12:00 AM is midnight, so the appointment has come due.
 printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' "$yy" "$month" "$day" \
     >"$config/tickoralog.txt"
 printf '\t%s\t%s\t\t\t\tE2E birthday\t\t\tFalse\tFalse\n' "$month" "$day" >>"$config/tickoralog.txt"
 
-under_xvfb "$tickora" "$config" <<'INNER'
-"$tickora" 2>"$config/tickora.err" &
+start_tickora 2>"$config/tickora.err"
 pid=$!
 # Until the Control Panel is up; the ticks' work shows in the file afterwards.
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel: $(cat "$config/tickora.err")"
@@ -42,7 +40,6 @@ stop "$pid"
 status=0
 wait "$pid" || status=$?
 [[ $status -eq 0 ]] || fail "tickora exited with $status: $(tail -n 20 "$config/tickora.err")"
-INNER
 
 flags_of() {  # prints "Announced Alerted" of the row with that What
     awk -F'\t' -v what="$1" '$7 == what { print $10, $11 }' "$config/tickoralog.txt"

@@ -4,8 +4,6 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-tickora=$1
-use_temp_config
 
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # Year, month, day, hour, minute, AM/PM, what, note, prompt, announced, alerted.
@@ -20,17 +18,14 @@ row() { local IFS=$'\t'; echo "$*"; }
     row 05 6 1 9 30 AM "2005" "" 0 True True
 } >"$config/tickoralog.txt"
 
-under_xvfb "$tickora" "$config" <<'INNER'
-"$tickora" 2>"$config/run.err" &
+start_tickora 2>"$config/run.err"
 pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/run.err")"
 stop "$pid"
-exit 0
-INNER
 
 expected=$'2005\n2007 zero\n2007 plain\n2030 midnight\n2030 before noon\n2030 noon\nlast'
 actual=$(cut -f7 "$config/tickoralog.txt")
-[[ "$actual" == "$expected" ]] || { echo "FAIL: order written back:"; cat "$config/tickoralog.txt"; exit 1; }
-[[ $(awk -F'\t' 'NF != 11' "$config/tickoralog.txt" | wc -l) -eq 0 ]] || { echo "FAIL: a line without eleven cells"; exit 1; }
+[[ "$actual" == "$expected" ]] || fail "order written back:"$'\n'"$(cat "$config/tickoralog.txt")"
+[[ $(awk -F'\t' 'NF != 11' "$config/tickoralog.txt" | wc -l) -eq 0 ]] || fail "a line without eleven cells"
 echo "panel order e2e passed"

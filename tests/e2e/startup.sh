@@ -5,23 +5,20 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-tickora=$1
-use_temp_config
 
-under_xvfb "$tickora" "$config" <<'INNER'
 position_of() {  # prints "x,y" of the window's content
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X,$Y"
 }
 
-"$tickora" 2>"$config/first.err" &
+start_tickora 2>"$config/first.err"
 pid=$!
 id=$(window_of "Tickora Control Panel") || fail "no Control Panel window"
 [[ $(position_of "$id") == "150,150" ]] || fail "first start at $(position_of "$id"), not 150,150"
 window_of "Tickora Help" >/dev/null || fail "first launch shows no Help window"
 
 # A second copy says so in a message box and on standard error, and leaves both files alone.
-"$tickora" 2>"$config/second.err" &
+start_tickora 2>"$config/second.err"
 second=$!
 box=$(window_of "Tickora") || fail "second copy showed no message"
 xdotool windowfocus --sync "$box" key Return
@@ -40,7 +37,7 @@ expected=$'#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False'
 # Moved, saved and started again: the same place, no drift.
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 for round in 1 2; do
-    "$tickora" 2>>"$config/again.err" &
+    start_tickora 2>>"$config/again.err"
     pid=$!
     id=$(window_of "Tickora Control Panel") || fail "no Control Panel window in round $round"
     sleep 0.5
@@ -49,4 +46,3 @@ for round in 1 2; do
     grep -q '^#Window1Position 200,310$' "$config/tickora.txt" || fail "round $round saved $(head -n1 "$config/tickora.txt")"
 done
 echo "startup e2e passed"
-INNER

@@ -5,15 +5,12 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-tickora=$1
-command -v trayer >/dev/null || { echo "trayer is not installed (scripts/install-deps --test)" >&2; exit 1; }
-use_temp_config
+command -v trayer >/dev/null || fail "trayer is not installed (scripts/install-deps --test)"
 
-under_xvfb "$tickora" "$config" <<'INNER'
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
 start_tray() {  # a panel at the top right that docks tray icons
-    trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+    start_bg trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1
     tray=$!
 }
 
@@ -34,7 +31,7 @@ printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$con
 # Tray first.
 start_tray
 sleep 0.5
-"$tickora" 2>"$config/first.err" &
+start_tickora 2>"$config/first.err"
 pid=$!
 icon=$(docked_icon) || fail "the icon did not dock in the tray"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
@@ -65,7 +62,7 @@ kill "$tray" 2>/dev/null || true
 wait "$tray" 2>/dev/null || true
 
 # Tray later: the program starts without one, says so once, and docks when the tray comes.
-"$tickora" 2>"$config/later.err" &
+start_tickora 2>"$config/later.err"
 pid=$!
 sleep 1.5
 kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
@@ -73,6 +70,4 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
 stop "$pid"
-kill "$tray" 2>/dev/null || true
 echo "tray e2e passed"
-INNER

@@ -7,6 +7,7 @@
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -362,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditingTest)
+TICKORA_TEST_MAIN(EditingTest)
 #include "editing_qtest.moc"

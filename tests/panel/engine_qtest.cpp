@@ -6,6 +6,7 @@
 
 #include "panel/Window1.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 #include "windows/Help.h"
 
 namespace {
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EngineWindowTest)
+TICKORA_TEST_MAIN(EngineWindowTest)
 #include "engine_qtest.moc"

@@ -14,6 +14,7 @@
 #include "panel/Window1.h"
 #include "shell/MenuBars.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -490,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Window1Test)
+TICKORA_TEST_MAIN(Window1Test)
 #include "window1_qtest.moc"

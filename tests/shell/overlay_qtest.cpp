@@ -12,6 +12,7 @@
 #include "shell/Startup.h"
 #include "shell/core/RunState.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 
 namespace {
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OverlayTest)
+TICKORA_TEST_MAIN(OverlayTest)
 #include "overlay_qtest.moc"

@@ -13,6 +13,7 @@
 #include "shell/Startup.h"
 #include "shell/core/Settings.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 #include "windows/AboutBox.h"
 #include "windows/Help.h"
 #include "windows/SelfTest.h"
@@ -215,5 +216,5 @@ private:
     std::unique_ptr<TestSession> m_session;
 };
 
-QTEST_MAIN(StartupTest)
+TICKORA_TEST_MAIN(StartupTest)
 #include "startup_qtest.moc"

@@ -13,6 +13,7 @@
 #include "shell/StatusMenu.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
+#include "support/TestMain.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatusMenuTest)
+TICKORA_TEST_MAIN(StatusMenuTest)
 #include "status_menu_qtest.moc"

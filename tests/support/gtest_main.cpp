@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QTemporaryDir>
+
+#include "support/TestProcess.h"
 
 int main(int argc, char** argv) {
-    QLocale::setDefault(QLocale::c());
+    const TestProcess testProcess;
     QCoreApplication app(argc, argv);
-    // A configuration folder of the run's own, so no test touches the user's files.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 
 #include "panel/Window1.h"
 #include "support/Panel.h"
+#include "support/TestMain.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CalendarTest)
+TICKORA_TEST_MAIN(CalendarTest)
 #include "calendar_qtest.moc"

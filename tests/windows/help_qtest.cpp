@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -14,6 +16,7 @@
 #include "shell/core/AppVersion.h"
 #include "support/Pdf.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 #include "tickora_version.h"
 #include "windows/AboutBox.h"
@@ -34,6 +37,40 @@ QList<double> wordBox(const QString& pdf, const QString& word) {
 QAction* printItem(Help* help) {
     return help->menuBar()->findChild<QAction*>(QStringLiteral("FilePrintHelp"));
 }
+
+// The fonts the help printout asks for, resolved to whatever this machine has: Courier 10 bold
+// for the body, Arial 10 for the footer, sized in pixels on a painter that counts in points.
+QFont bodyFont() {
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(10);
+    courier.setBold(true);
+    return courier;
+}
+
+QFont footerFont() {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPixelSize(10);
+    return arial;
+}
+
+// The font's metrics in points as the printout has them: measured on a high-resolution printer
+// like the one printed on.
+struct PrintedMetrics {
+    explicit PrintedMetrics(const QFont& font)
+        : printer(QPrinter::HighResolution),
+          metrics(font, &printer),
+          unitsPerPoint(font.pixelSize() > 0 ? 1.0 : printer.resolution() / 72.0) {}
+    double width(const QString& text) const {
+        return metrics.horizontalAdvance(text) / unitsPerPoint;
+    }
+    double descent() const { return metrics.descent() / unitsPerPoint; }
+
+    QPrinter printer;
+    QFontMetricsF metrics;
+    double unitsPerPoint;
+};
 }  // namespace
 
 class HelpTest : public QObject {
@@ -166,16 +203,23 @@ private slots:
         QVERIFY(pages.first().contains(QStringLiteral("Help line 1 ")));
         QVERIFY(pages.last().contains(QStringLiteral("Help line 200 ")));
 
-        // The footer's number stands at (40, 720) and the body's first line at (36, 36), both
-        // counted from the printable area's corner: 4 points apart across, 684 down.
+        // The footer's number stands on its baseline at (40, 720) and the body's first line hangs
+        // from (36, 36), both counted from the printable area's corner: 4 points apart across,
+        // 684 down. Measured with the fonts as this machine prints them, whichever they are.
         const QList<double> footer = wordBox(m_ui->printTo, QStringLiteral("page"));
         const QList<double> first = wordBox(m_ui->printTo, QStringLiteral("Help"));
         QCOMPARE(footer.size(), 4);
         QCOMPARE(first.size(), 4);
-        QVERIFY2(qAbs(footer[0] - first[0] - 4) < 2, qPrintable(QString::number(footer[0])));
-        QVERIFY2(qAbs(footer[3] - first[1] - 684) < 6, qPrintable(QString::number(footer[3])));
-        QVERIFY2(footer[3] - footer[1] < 14, "footer text about 10 points high");
-        QVERIFY2(first[3] - first[1] < 14, "body text about 10 points high");
+        const PrintedMetrics body(bodyFont()), foot(footerFont());
+        QVERIFY2(qAbs(footer[0] - first[0] - 4) < 0.5, qPrintable(QString::number(footer[0])));
+        const double footerBaseline = footer[3] - foot.descent();
+        QVERIFY2(qAbs(footerBaseline - first[1] - 684) < 1,
+                 qPrintable(QString::number(footerBaseline - first[1])));
+        // Both at 10 points: each word as wide as its font sets it at that size.
+        QVERIFY2(qAbs(footer[2] - footer[0] - foot.width(QStringLiteral("page"))) < 0.5,
+                 "footer text at 10 points");
+        QVERIFY2(qAbs(first[2] - first[0] - body.width(QStringLiteral("Help"))) < 0.5,
+                 "body text at 10 points");
     }
 
     void printoutFromTheMainMenuMakesAndClosesHelp() {
@@ -232,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+TICKORA_TEST_MAIN(HelpTest)
 #include "help_qtest.moc"

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include "panel/Window1.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
+#include "support/TestMain.h"
 #include "windows/Reports.h"
 
 namespace {
@@ -148,16 +150,20 @@ private slots:
         QList<QRectF> words;
         for (const PdfWord& word : pdfWords(pdf())) words << word.box;
         QVERIFY(words.size() > 40);
-        qreal left = words.front().left(), right = 0, top = words.front().top(), bottom = 0;
+        qreal left = words.front().left(), right = 0, widestWord = 0;
+        QSet<qreal> lineTops;
         for (const QRectF& w : words) {
             left = std::min(left, w.left());
             right = std::max(right, w.right());
-            bottom = std::max(bottom, w.bottom());
+            widestWord = std::max(widestWord, w.width());
+            lineTops.insert(w.top());
         }
+        // Wrapped at the text width: the widest line is short of it by less than a word and its
+        // space, whatever the font.
         QVERIFY2(right - left <= 492, qPrintable(QString::number(right - left)));
-        QVERIFY2(right - left > 400, qPrintable(QString::number(right - left)));
-        // Title, blank line and a note over several lines, all of it on the one page.
-        QVERIFY(bottom - top > 4 * 16);
+        QVERIFY2(right - left > 492 - 2 * widestWord, qPrintable(QString::number(right - left)));
+        // Title and a note over several lines, all of it on the one page.
+        QVERIFY2(lineTops.size() >= 3, qPrintable(QString::number(lineTops.size())));
         QCOMPARE(pdfPages(pdf()), 1);
         const QString printed = pdfLines(pdf()).mid(1).join(QLatin1Char(' '));
         QCOMPARE(printed, QStringLiteral("09:30 AM - Dentist - ") + note.trimmed());
@@ -206,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintingTest)
+TICKORA_TEST_MAIN(PrintingTest)
 #include "printing_qtest.moc"

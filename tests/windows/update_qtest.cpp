@@ -12,6 +12,7 @@
 #include "shell/App.h"
 #include "shell/core/AppVersion.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/TestUi.h"
 #include "windows/SelfTest.h"
 #include "windows/UpdateWindow.h"
@@ -280,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateTest)
+TICKORA_TEST_MAIN(UpdateTest)
 #include "update_qtest.moc"

@@ -1,24 +1,111 @@
-# Shared by the end-to-end scripts: sourced, never run on its own.
+# Shared by the end-to-end scripts: sourced, never run on its own, with the program as the
+# script's first argument ($tickora). Sourcing it gives the script surroundings of its own:
+#   - Europe/Berlin time, the C locale, and an X server of its own (Xvfb, 1360x768) that the
+#     program is shown on through xcb, whatever platform or display the caller exported;
+#   - a folder of its own, with the configuration folder $config in it;
+#   - an end to everything it started (start_bg, start_tickora) and to that folder, when the
+#     script ends, fails, is interrupted or runs past its deadline (E2E_DEADLINE seconds, kept
+#     below ctest's timeout). Should the script be killed outright, as ctest does on a timeout,
+#     its children die with it (parent-death signal); its folder lies in ctest's TMPDIR then.
 
-# This file, for a script that runs an inner bash and sources it there too.
-E2E_COMMON=$(realpath "${BASH_SOURCE[0]}")
+set -euo pipefail
+
+tickora=${1:?the program to test}
+e2e_lib=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+
+# The moment the program starts at; its clock runs on from there, so that no test depends on
+# the day it runs on or on midnight passing during it.
+E2E_NOW="2026-03-10 09:15:00"
+
+export TZ=Europe/Berlin LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+unset LANGUAGE WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+    QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-use_temp_config() {  # a configuration folder of the test's own, in $config, removed at the end
-    config=$(mktemp -d)
-    trap 'rm -rf "$config"' EXIT
-    export XDG_CONFIG_HOME=$config
+shopt -s nullglob
+e2e_faketime=(/usr/lib/*/faketime/libfaketimeMT.so.1)
+shopt -u nullglob
+[[ ${#e2e_faketime[@]} -gt 0 ]] || fail "libfaketime is not installed (scripts/install-deps --test)"
+
+e2e_children=()
+e2e_dir=""
+
+e2e_running() {  # true while process $1 is a live child of this script
+    local info ppid stat
+    info=$(ps -o ppid=,stat= -p "$1" 2>/dev/null) || return 1
+    read -r ppid stat <<<"$info"
+    [[ $ppid == "$$" && $stat != Z* ]]
 }
 
-under_xvfb() {  # runs the script on standard input under Xvfb with this file sourced and
-               # $tickora and $config set from the two arguments
-    local body
-    body=$(cat)
-    # shellcheck disable=SC2016 # expanded by the inner bash
-    xvfb-run -a -s "-screen 0 1360x768x24" bash -c \
-        'set -euo pipefail; source "$0"; tickora=$1; config=$2; eval "$3"' \
-        "$E2E_COMMON" "$1" "$2" "$body"
+e2e_any_running() {
+    local pid
+    for pid in "${e2e_children[@]}"; do e2e_running "$pid" && return 0; done
+    return 1
+}
+
+e2e_end() {  # on exit: ends the children still running, gently first, and removes the folder
+    local status=$? pid _
+    set +e
+    trap - EXIT INT TERM
+    for pid in "${e2e_children[@]}"; do e2e_running "$pid" && kill -TERM "$pid" 2>/dev/null; done
+    for _ in $(seq 30); do e2e_any_running || break; sleep 0.1; done
+    for pid in "${e2e_children[@]}"; do e2e_running "$pid" && kill -KILL "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    [[ -n $e2e_dir ]] && bash "$e2e_lib/remove_folder.bash" "$e2e_dir"
+    exit "$status"
+}
+trap e2e_end EXIT
+trap 'echo "FAIL: interrupted" >&2; exit 130' INT
+trap 'echo "FAIL: terminated" >&2; exit 143' TERM
+
+start_bg() {  # starts "$@" in the background as a child that dies with the script; $! is its id
+    setpriv --pdeathsig KILL "$@" &
+    e2e_children+=("$!")
+}
+
+e2e_dir=$(mktemp -d)
+config=$e2e_dir/config
+mkdir "$config"
+mkdir -m 700 "$e2e_dir/runtime"
+export XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$e2e_dir/runtime
+
+# The deadline: past it, the script is told to end (its trap then ends the rest) and whatever
+# it waits on is ended too, so that the trap runs at once. The watchdog waits by reading a pipe
+# that never delivers, so that it has no child of its own to leave behind.
+mkfifo "$e2e_dir/deadline"
+# shellcheck disable=SC2016 # expanded by the watchdog's own bash
+start_bg bash -c 'read -rt "$1" <>"$3" && exit 0
+    echo "FAIL: no result after $1 s" >&2
+    kill -TERM "$2"
+    exec pkill -TERM -P "$2"' e2e-deadline "${E2E_DEADLINE:-60}" "$$" "$e2e_dir/deadline"
+
+# Xvfb picks a free display and writes its number once it takes connections. It listens on an
+# abstract socket only, so that it leaves no file behind even when killed outright.
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 1360x768x24 -nolisten tcp -nolisten unix \
+    3>"$e2e_dir/display" 2>"$e2e_dir/xvfb.err" &
+xvfb=$!
+e2e_children+=("$xvfb")
+for _ in $(seq 100); do
+    [[ -s $e2e_dir/display ]] && break
+    e2e_running "$xvfb" || fail "Xvfb did not start: $(cat "$e2e_dir/xvfb.err")"
+    sleep 0.1
+done
+[[ -s $e2e_dir/display ]] || fail "Xvfb did not start within 10 s"
+DISPLAY=":$(<"$e2e_dir/display")"
+export DISPLAY
+
+shopt -s nullglob
+e2e_faketime=(/usr/lib/*/faketime/libfaketimeMT.so.1)
+shopt -u nullglob
+[[ ${#e2e_faketime[@]} -gt 0 ]] || fail "libfaketime is not installed (scripts/install-deps --test)"
+
+start_tickora() {  # starts the program at E2E_NOW; $! is its id
+    # Qt's timers go by the monotonic clock, which keeps running as it is.
+    start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW" \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$tickora"
+    echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
 }
 
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
