@@ -96,11 +96,6 @@ done
 DISPLAY=":$(<"$e2e_dir/display")"
 export DISPLAY
 
-shopt -s nullglob
-e2e_faketime=(/usr/lib/*/faketime/libfaketimeMT.so.1)
-shopt -u nullglob
-[[ ${#e2e_faketime[@]} -gt 0 ]] || fail "libfaketime is not installed (scripts/install-deps --test)"
-
 start_tickora() {  # starts the program at E2E_NOW; $! is its id
     # Qt's timers go by the monotonic clock, which keeps running as it is.
     start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW" \
