@@ -52,17 +52,28 @@ void Help::closeEvent(QCloseEvent* event) {
 namespace {
 // The foot of a page: its number and the moment the printout was asked for.
 void drawFooter(QPainter& painter, int page, const QString& moment) {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPixelSize(10);  // the painter counts in points
-    arial.setBold(false);
-    painter.setFont(arial);
+    painter.setFont(helpFooterFont());
     painter.setPen(Qt::black);
     painter.drawText(QPointF(40, 720), QStringLiteral("page ") + text::str(page));
     painter.drawText(QPointF(100, 720), moment);
 }
 
 }  // namespace
+
+QFont helpBodyFont() {
+    QFont courier(QStringLiteral("Courier"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(10);
+    courier.setBold(true);
+    return courier;
+}
+
+QFont helpFooterFont() {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPixelSize(10);  // the painter counts in points
+    return arial;
+}
 
 void printHelpPages(QPrinter& printer, const QString& text, const QString& moment) {
     QPainter painter;
@@ -73,11 +84,7 @@ void printHelpPages(QPrinter& printer, const QString& text, const QString& momen
     // The printed body is Courier 10 bold, whatever the window shows.
     QTextDocument body;
     body.setPlainText(text);
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(10);
-    courier.setBold(true);
-    body.setDefaultFont(courier);
+    body.setDefaultFont(helpBodyFont());
 
     StyledTextPrinter pages(body, painter, 492);
     int page = 1;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class MenuBar;
+class QFont;
 class QPrinter;
 class QTextEdit;
 
@@ -21,6 +22,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
+
+// The printed help's fonts: Courier 10 bold for the body, Arial 10 for the page footers.
+QFont helpBodyFont();
+QFont helpFooterFont();
 
 // Prints a help text in Courier 10 bold, with the page number and the moment of printing at
 // the foot of every page.

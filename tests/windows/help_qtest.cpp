@@ -38,23 +38,6 @@ QAction* printItem(Help* help) {
     return help->menuBar()->findChild<QAction*>(QStringLiteral("FilePrintHelp"));
 }
 
-// The fonts the help printout asks for, resolved to whatever this machine has: Courier 10 bold
-// for the body, Arial 10 for the footer, sized in pixels on a painter that counts in points.
-QFont bodyFont() {
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(10);
-    courier.setBold(true);
-    return courier;
-}
-
-QFont footerFont() {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPixelSize(10);
-    return arial;
-}
-
 // The font's metrics in points as the printout has them: measured on a high-resolution printer
 // like the one printed on.
 struct PrintedMetrics {
@@ -210,7 +193,7 @@ private slots:
         const QList<double> first = wordBox(m_ui->printTo, QStringLiteral("Help"));
         QCOMPARE(footer.size(), 4);
         QCOMPARE(first.size(), 4);
-        const PrintedMetrics body(bodyFont()), foot(footerFont());
+        const PrintedMetrics body(helpBodyFont()), foot(helpFooterFont());
         QVERIFY2(qAbs(footer[0] - first[0] - 4) < 0.5, qPrintable(QString::number(footer[0])));
         const double footerBaseline = footer[3] - foot.descent();
         QVERIFY2(qAbs(footerBaseline - first[1] - 684) < 1,
