@@ -94,7 +94,7 @@ void BM_MemoryOf100kRows(benchmark::State& state) {
         ReminderList list;
         const double before = residentMegabytes();
         std::vector<Reminder> rows;
-        appendReminders(*textfile::readBytes(logPath()), rows);
+        appendReminders(*textfile::readBytes(logPath()).content, rows);
         list.appendRows(std::move(rows));
         growth = residentMegabytes() - before;
         benchmark::DoNotOptimize(list.count());
@@ -108,7 +108,7 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
         state.PauseTiming();
         w->reminders().clear();
         state.ResumeTiming();
-        w->reminders().appendRows(*readReminderFile(logPath()));
+        w->reminders().appendRows(*readReminderFile(logPath()).content);
         benchmark::DoNotOptimize(w->reminders().count());
     }
     if (w->reminders().count() != kRows) state.SkipWithError("not every row was loaded");

@@ -1,11 +1,18 @@
+#include "platform/core/TextFile.h"
+
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include "platform/core/TextFile.h"
+#include <functional>
 
 namespace {
 QString writeRaw(const QTemporaryDir& dir, const QByteArray& bytes) {
@@ -14,6 +21,42 @@ QString writeRaw(const QTemporaryDir& dir, const QByteArray& bytes) {
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+
+QByteArray readRaw(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Everything in a folder, hidden files too: a failed write leaves no file of its own behind.
+std::string entries(const QString& folder) {
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(u' ')
+        .toStdString();
+}
+
+// What kind of thing is at path.
+std::string kindAt(const QString& path) {
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return "none";
+    if (S_ISDIR(info.st_mode)) return "folder";
+    if (S_ISFIFO(info.st_mode)) return "pipe";
+    return S_ISREG(info.st_mode) ? "file" : "other";
+}
+
+// Runs body in a child process and gives its exit status, or -1 when it did not exit. The
+// child leaves with _exit, so none of the parent's temporary folders is removed twice, and an
+// alarm ends it should it ever hang.
+int inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 }  // namespace
 
@@ -32,7 +75,7 @@ TEST(TextFile, ReadsEveryLineEnd) {
         {"", {}},
     };
     for (const Case& c : cases) {
-        const auto lines = textfile::readLines(writeRaw(dir, c.bytes));
+        const auto lines = textfile::readLines(writeRaw(dir, c.bytes)).content;
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
     }
@@ -40,7 +83,8 @@ TEST(TextFile, ReadsEveryLineEnd) {
 
 TEST(TextFile, InvalidUtf8BecomesReplacementCharacters) {
     QTemporaryDir dir;
-    const auto lines = textfile::readLines(writeRaw(dir, QByteArray("ok\xff\xfe\n\x80z", 7)));
+    const auto lines =
+        textfile::readLines(writeRaw(dir, QByteArray("ok\xff\xfe\n\x80z", 7))).content;
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 2);
     EXPECT_TRUE(lines->at(0).startsWith(QStringLiteral("ok")));
@@ -48,8 +92,32 @@ TEST(TextFile, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_TRUE(lines->at(1).endsWith(u'z'));
 }
 
-TEST(TextFile, MissingFileIsNothing) {
-    EXPECT_FALSE(textfile::readLines(QStringLiteral("/nonexistent/dir/f.txt")).has_value());
+// A missing file is a first start; anything there that is not a regular file cannot be read,
+// and a pipe gives that answer at once instead of waiting for a writer.
+TEST(TextFile, OnlyARegularFileIsRead) {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("folder"));
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    const QString pipe = QDir(dir.path()).filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case {
+        QString path;
+        QString error;  // empty: missing
+    } cases[] = {
+        {QStringLiteral("/nonexistent/dir/f.txt"), {}},
+        {QDir(dir.path()).filePath(QStringLiteral("none.txt")), {}},
+        {folder, QStringLiteral("Is a directory")},
+        {pipe, QStringLiteral("Not a regular file")},
+        {QStringLiteral("/dev/null"), QStringLiteral("Not a regular file")},
+    };
+    for (const Case& c : cases) {
+        const auto read = textfile::readBytes(c.path);
+        EXPECT_FALSE(read.content.has_value()) << c.path.toStdString();
+        EXPECT_EQ(read.error.toStdString(), c.error.toStdString()) << c.path.toStdString();
+        EXPECT_EQ(read.missing(), c.error.isEmpty()) << c.path.toStdString();
+        EXPECT_EQ(textfile::readLines(c.path).error.toStdString(), c.error.toStdString())
+            << c.path.toStdString();
+    }
 }
 
 TEST(TextFile, WriteReplacesWholeAndReadsBack) {
@@ -64,11 +132,81 @@ TEST(TextFile, WriteReplacesWholeAndReadsBack) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
 }
 
-TEST(TextFile, FailedWriteLeavesNothingHalfWritten) {
+TEST(TextFile, FailedWriteLeavesWhatWasThere) {
     QTemporaryDir dir;
-    // A folder in the way of the file: the write fails and the folder is untouched.
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("taken"));
-    QDir(dir.path()).mkdir(QStringLiteral("taken"));
-    EXPECT_FALSE(textfile::writeLines(path, {QStringLiteral("x")}));
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    const QDir d(dir.path());
+    d.mkdir(QStringLiteral("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"folder", "Is a directory"},
+        {"pipe", "Not a regular file"},
+        {"missing/f.txt", "No such file or directory"},
+    };
+    const std::string before = entries(dir.path());
+    for (const Case& c : cases) {
+        const QString path = d.filePath(QString::fromUtf8(c.name));
+        const std::string kind = kindAt(path);
+        EXPECT_EQ(textfile::writeLines(path, {QStringLiteral("x")}).error.toStdString(), c.error)
+            << c.name;
+        EXPECT_EQ(kindAt(path), kind) << c.name;
+        EXPECT_EQ(entries(dir.path()), before) << c.name;
+    }
+}
+
+// A write that stops part-way (here at a file size limit; a full disk is the same to the
+// writer) is a failed save: the old file stays byte for byte, and no new file is left.
+TEST(TextFile, WriteStoppedPartWayLeavesTheOldFileByteForByte) {
+    QTemporaryDir dir;
+    const QByteArray old = "old line one\nold line two\n";
+    const QString path = writeRaw(dir, old);
+    const QStringList lines(2000, QStringLiteral("a new line that will not fit under the limit"));
+    const int status = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        const textfile::WriteResult result = textfile::writeLines(path, lines);
+        if (result) return 1;
+        return result.error == QStringLiteral("File too large") ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "1: the write was taken as done; 2: another reason; 3: no limit";
+    EXPECT_EQ(readRaw(path), old);
+    EXPECT_EQ(entries(dir.path()), "f.txt");
+}
+
+// The file is replaced, not written into, so its own permissions do not stop a save. Root
+// could write into it anyway, so the write runs as a user without rights over it.
+TEST(TextFile, ReadOnlyFileInAWritableFolderIsReplaced) {
+    constexpr uid_t kNobody = 65534;
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("own"));
+    QDir(dir.path()).mkdir(QStringLiteral("own"));
+    const QString path = QDir(folder).filePath(QStringLiteral("f.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old\n");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    }
+    const int status = inChild([&] {
+        // The folders above may be closed to that user; the file is reached from its own.
+        if (::chdir(QFile::encodeName(folder).constData()) != 0) return 3;
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return 4;
+        if (::access("f.txt", W_OK) == 0) return 5;
+        return textfile::writeLines(QStringLiteral("f.txt"), {QStringLiteral("new")}) ? 0 : 1;
+    });
+    if (status == 4) GTEST_SKIP() << "cannot switch to user 65534 to write as a non-root user";
+    EXPECT_EQ(status, 0) << "1: not replaced; 3: folder unreachable; 5: the file was writable";
+    EXPECT_EQ(readRaw(path), QByteArray("new\n"));
+    EXPECT_EQ(entries(folder), "f.txt");
 }

@@ -23,7 +23,7 @@ std::vector<Reminder> load(const QByteArray& bytes) {
     f.write(bytes);
     f.close();
     std::vector<Reminder> rows;
-    const auto read = textfile::readBytes(path);
+    const auto read = textfile::readBytes(path).content;
     if (read) appendReminders(*read, rows);
     return rows;
 }
@@ -43,7 +43,8 @@ TEST(ReminderCodec, SavedRowsLoadBackUnchanged) {
         kAppointment,
         kYearly,
         kAppointment,
-        cellsRow({"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
+        cellsRow(
+            {"07", "1", "31", "12", "59", "PM", "Zoë's café ☕", "ünïcode", "0", "False", "False"}),
         cellsRow({"", "", "", "", "", "", "", "", "", "", ""}),
     };
     const QByteArray bytes = save(rows);
@@ -68,11 +69,12 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"CRLF", a + "\r\n" + y + "\r\n", {kAppointment, kYearly}},
         {"CR", a + "\r" + y + "\r", {kAppointment, kYearly}},
         {"no final line end", a + "\n" + y, {kAppointment, kYearly}},
-        {"empty third line ends the list",
+        {"empty third line skipped, the row after it kept",
          a + "\n" + y + "\n\n" + a + "\n",
-         {kAppointment, kYearly}},
-        {"empty CRLF line ends the list", a + "\r\n\r\n" + y + "\r\n", {kAppointment}},
-        {"empty first line", "\n" + a + "\n", {}},
+         {kAppointment, kYearly, kAppointment}},
+        {"empty CRLF lines skipped", a + "\r\n\r\n\r\n" + y + "\r\n", {kAppointment, kYearly}},
+        {"empty first line skipped", "\n" + a + "\n", {kAppointment}},
+        {"only empty lines", "\n\r\n\r", {}},
         {"nine fields: flags empty",
          "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\n",
          {cellsRow({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "", ""})}},
@@ -81,8 +83,8 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"ten TABs only: a yearly row of empty cells", "\t\t\t\t\t\t\t\t\t\t\n", {Reminder{}}},
         {"invalid UTF-8 kept as replacement characters",
          "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes\t\t0\tFalse\tFalse\n",
-         {cellsRow({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM", "Bad \xef\xbf\xbd( bytes",
-               "", "0", "False", "False"})}},
+         {cellsRow({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM",
+                    "Bad \xef\xbf\xbd( bytes", "", "0", "False", "False"})}},
     };
     for (const Case& c : cases) EXPECT_EQ(load(c.bytes), c.rows) << c.what;
 }

@@ -84,7 +84,7 @@ TEST_F(SettingsFile, FileContentsTable) {
 TEST_F(SettingsFile, WritesExactlyThreeLinesOverWhateverWasThere) {
     writeFile("'comment\n#Colour red\n#MyAutoMin True\n");
     ASSERT_TRUE(writeSettings(path(), {200, 310, false, true}));
-    const auto lines = textfile::readLines(path());
+    const auto lines = textfile::readLines(path()).content;
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines, (QStringList{QStringLiteral("#Window1Position 200,310"),
                                    QStringLiteral("#MyAutoMin False"),

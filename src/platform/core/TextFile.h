@@ -6,14 +6,30 @@
 #include <optional>
 
 namespace textfile {
+// What a read found: the content; or no file at all (content and error empty); or a file that
+// exists but cannot be read, with the system's reason ("Permission denied", "Is a directory").
+template <class T>
+struct ReadResult {
+    std::optional<T> content;
+    QString error;
+    bool missing() const { return !content && error.isEmpty(); }
+};
+
+// What a write did: nothing to report, or the system's reason why the file was not replaced
+// ("No space left on device").
+struct WriteResult {
+    QString error;
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
 // The file's lines without their line ends; "\n", "\r\n" and "\r" all end a line, and bytes
-// that are not UTF-8 become U+FFFD. A final line end adds no empty line. Nothing when the
-// file is missing or cannot be opened.
-std::optional<QStringList> readLines(const QString& path);
-// The whole file's bytes; nothing when the file is missing or cannot be opened.
-std::optional<QByteArray> readBytes(const QString& path);
-// Writes each line followed by "\n" into a temporary file that then replaces the old one,
-// so a crash or a full disk never leaves a half-written file. False when nothing was
-// written; the old file is then untouched.
-bool writeLines(const QString& path, const QStringList& lines);
+// that are not UTF-8 become U+FFFD. A final line end adds no empty line.
+ReadResult<QStringList> readLines(const QString& path);
+// The whole file's bytes. Only a regular file is opened: a folder, a pipe or a device is a
+// file that cannot be read (and a pipe never blocks the caller).
+ReadResult<QByteArray> readBytes(const QString& path);
+// Writes each line followed by "\n" into a new file in the same folder and, once every byte
+// reached the disk, puts it in the old one's place (a read-only file in a writable folder too).
+// On any error the new file is removed and the old one stays byte for byte as it was.
+WriteResult writeLines(const QString& path, const QStringList& lines);
 }  // namespace textfile

@@ -12,7 +12,13 @@ void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows) {
     const char* p = utf8.data();
     const char* const end = p + utf8.size();
     rows.reserve(rows.size() + static_cast<size_t>(utf8.count('\n')) + 1);
-    while (p < end && *p != '\n' && *p != '\r') {
+    while (p < end) {
+        // The writer never writes an empty line; one left by a hand or another program is
+        // passed over, and the rows after it are kept.
+        if (*p == '\n' || *p == '\r') {
+            ++p;
+            continue;
+        }
         Reminder& r = rows.emplace_back();
         int cell = 0;
         const char* field = p;

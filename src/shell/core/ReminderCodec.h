@@ -7,7 +7,7 @@
 #include "panel/core/ReminderList.h"
 
 // Appends one row per line of the reminder file (UTF-8; bytes that are not become U+FFFD);
-// "\n", "\r\n" and "\r" end a line, and the first empty line ends the list. A line's fields
+// "\n", "\r\n" and "\r" end a line, and empty lines are skipped. A line's fields
 // are split at TAB; missing fields are empty, extra ones are dropped. Frequent cell texts come
 // out shared (ReminderList::intern).
 void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows);

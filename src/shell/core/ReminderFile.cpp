@@ -1,16 +1,15 @@
 #include "shell/core/ReminderFile.h"
 
-#include "platform/core/TextFile.h"
 #include "shell/core/ReminderCodec.h"
 
-std::optional<std::vector<Reminder>> readReminderFile(const QString& path) {
-    const auto bytes = textfile::readBytes(path);
-    if (!bytes) return std::nullopt;
+textfile::ReadResult<std::vector<Reminder>> readReminderFile(const QString& path) {
+    const textfile::ReadResult<QByteArray> bytes = textfile::readBytes(path);
+    if (!bytes.content) return {{}, bytes.error};
     std::vector<Reminder> rows;
-    appendReminders(*bytes, rows);
-    return rows;
+    appendReminders(*bytes.content, rows);
+    return {std::move(rows), {}};
 }
 
-bool writeReminderFile(const QString& path, const std::vector<Reminder>& rows) {
+textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows) {
     return textfile::writeLines(path, formatReminders(rows));
 }

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "panel/core/ReminderList.h"
+#include "platform/core/TextFile.h"
 
 inline const QString kReminderFileName = QStringLiteral("tickoralog.txt");
 
-// The reminders of the file at path, one per line; nothing when it cannot be read.
-std::optional<std::vector<Reminder>> readReminderFile(const QString& path);
-// Rewrites the file at path with the rows (through a temporary file); false when it could not
-// be written, and the old file is then untouched.
-bool writeReminderFile(const QString& path, const std::vector<Reminder>& rows);
+// The reminders of the file at path, one per line; or that there is no file, or why it cannot
+// be read.
+textfile::ReadResult<std::vector<Reminder>> readReminderFile(const QString& path);
+// Rewrites the file at path with the rows (through a temporary file); when it could not be
+// written, why, and the old file is then untouched.
+textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows);

@@ -43,7 +43,7 @@ Settings settingsFrom(const QVector<Directive>& directives) {
 }
 
 std::optional<Settings> readSettings(const QString& path) {
-    const auto lines = textfile::readLines(path);
+    const auto lines = textfile::readLines(path).content;
     if (!lines) return std::nullopt;
     return settingsFrom(parseDirectives(*lines));
 }
@@ -55,6 +55,6 @@ QStringList settingsLines(const Settings& settings) {
             QStringLiteral("#FirstLaunch ") + flagText(settings.firstLaunch)};
 }
 
-bool writeSettings(const QString& path, const Settings& settings) {
+textfile::WriteResult writeSettings(const QString& path, const Settings& settings) {
     return textfile::writeLines(path, settingsLines(settings));
 }

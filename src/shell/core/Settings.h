@@ -5,6 +5,8 @@
 #include <QVector>
 #include <optional>
 
+#include "platform/core/TextFile.h"
+
 inline const QString kSettingsFileName = QStringLiteral("tickora.txt");
 
 // What the settings file keeps between runs.
@@ -32,5 +34,5 @@ Settings settingsFrom(const QVector<Directive>& directives);
 std::optional<Settings> readSettings(const QString& path);
 // The three lines the settings file holds.
 QStringList settingsLines(const Settings& settings);
-// Writes the settings file (through a temporary file); false when it could not be written.
-bool writeSettings(const QString& path, const Settings& settings);
+// Writes the settings file (through a temporary file); when it could not be written, why.
+textfile::WriteResult writeSettings(const QString& path, const Settings& settings);
