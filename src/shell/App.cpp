@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdio>
 
 #include "panel/Window1.h"
 #include "platform/Pause.h"
@@ -255,11 +256,31 @@ void App::runUpdateCheck() {
 // The files
 
 std::vector<Reminder> App::loadReminders() {
-    return readReminderFile(reminderFilePath()).value_or(std::vector<Reminder>());
+    auto read = readReminderFile(reminderFilePath());
+    m_unreadReminders = read.error;
+    return read.content ? std::move(*read.content) : std::vector<Reminder>();
+}
+
+void App::noteSave(const QString& error, bool& failing, const QString& message) {
+    const bool told = failing;
+    failing = !error.isEmpty();
+    if (!failing || told) return;
+    const QString text = message.arg(error);
+    if (m_noticesTo == NoticeTo::StandardError)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    else
+        ui().msgBox(text);
 }
 
 void App::saveReminders(Window1& panel) {
-    writeReminderFile(reminderFilePath(), panel.reminders().rows());
+    // A file that is there but could not be read holds reminders the list does not.
+    const QString error =
+        m_unreadReminders.isEmpty()
+            ? writeReminderFile(reminderFilePath(), panel.reminders().rows()).error
+            : QStringLiteral("the file could not be read at start");
+    noteSave(error, m_remindersFailing,
+             QStringLiteral("Tickora could not save your reminders (%1). They stay in the Control "
+                            "Panel and will be saved with your next change."));
 }
 
 void App::saveSettings(Window1& panel) {
@@ -267,7 +288,9 @@ void App::saveSettings(Window1& panel) {
     Settings saved = m_state.settings;
     saved.top = panel.top();
     saved.left = panel.left();
-    writeSettings(settingsFilePath(), saved);
+    noteSave(writeSettings(settingsFilePath(), saved).error, m_settingsFailing,
+             QStringLiteral("Tickora could not save its settings (%1). They stay in the Control "
+                            "Panel and will be saved with your next change."));
 }
 
 void App::panelClosed(Window1& panel) {
@@ -279,8 +302,8 @@ void App::panelClosed(Window1& panel) {
 // The windows
 
 Window1* App::controlPanel(Make make) {
-    if (make == Make::No) return m_panel.get();
-    return m_panel.getOrMake([this] {
+    if (make == Make::No || m_panel.get()) return m_panel.get();
+    Window1* made = m_panel.getOrMake([this] {
         auto* panel = track(new Window1(m_state));
         // The panel owns its menu bar; a later panel gets a new one.
         if (!m_menuBar) m_menuBar = newMainMenuBar();
@@ -293,6 +316,13 @@ Window1* App::controlPanel(Make make) {
         panel->onOpen(loadReminders());
         return panel;
     });
+    // Once the panel is in its slot, so that a request while the box is up finds it.
+    if (!m_unreadReminders.isEmpty())
+        ui().msgBox(
+            QStringLiteral("Tickora could not read your reminders from %1 (%2). It will not "
+                           "write over that file while it runs.")
+                .arg(reminderFilePath(), m_unreadReminders));
+    return made;
 }
 
 Help* App::helpWindow(Make make) {

@@ -82,12 +82,19 @@ public:
     // Self Test closes.
     void runUpdateCheck();
 
+    // Where the run tells of a file it could not save: a message box, or standard error once no
+    // window can be shown (the end by a signal or with the desktop session).
+    enum class NoticeTo { MessageBox, StandardError };
+    void sendNoticesTo(NoticeTo where) { m_noticesTo = where; }
+
 private:
     MenuBar1* newMainMenuBar();
     std::vector<Reminder> loadReminders();
     void saveReminders(Window1& panel);
     void saveSettings(Window1& panel);
     void panelClosed(Window1& panel);
+    // Tells of a failed save once, until a save of that file works again.
+    void noteSave(const QString& error, bool& failing, const QString& message);
     void showControlPanel();
     void snooze();
     void printDetails();
@@ -108,4 +115,9 @@ private:
     WindowSlot<Calendar> m_calendar;
     // Every window made, so that none outlives the run.
     QList<QPointer<QWidget>> m_windows;
+    NoticeTo m_noticesTo = NoticeTo::MessageBox;
+    // Why the reminder file that is there could not be read; no save then writes over it.
+    QString m_unreadReminders;
+    bool m_remindersFailing = false;
+    bool m_settingsFailing = false;
 };

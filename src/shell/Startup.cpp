@@ -25,6 +25,8 @@ void onSignal(int) {
 }
 
 void closeControlPanel(App& app) {
+    // A signal or the session's end: there may be no one left to answer a message box.
+    app.sendNoticesTo(App::NoticeTo::StandardError);
     if (Window1* panel = app.controlPanel(App::Make::No))
         panel->close();
     else
