@@ -54,8 +54,8 @@ public:
     void statusMenuAction(int tag);
 
     // The run's windows: the open one of each kind, or, unless told not to, a new one. A new
-    // Control Panel is hidden and opened over the reminder file; the others show themselves
-    // (the Calendar when openCalendar runs it).
+    // Control Panel is hidden and opened over the reminder file (one that is there but cannot be
+    // read is reported then); the others show themselves (the Calendar when openCalendar runs it).
     enum class Make { No, IfMissing };
     Window1* controlPanel(Make make = Make::IfMissing);
     Help* helpWindow(Make make = Make::IfMissing);
@@ -118,6 +118,7 @@ private:
     NoticeTo m_noticesTo = NoticeTo::MessageBox;
     // Why the reminder file that is there could not be read; no save then writes over it.
     QString m_unreadReminders;
+    // The last save of that file failed, and the user was told.
     bool m_remindersFailing = false;
     bool m_settingsFailing = false;
 };
