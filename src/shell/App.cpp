@@ -294,6 +294,9 @@ void App::saveSettings(Window1& panel) {
 }
 
 void App::panelClosed(Window1& panel) {
+    // The run's last save: a failure is told again, since no later change will mend it.
+    m_settingsFailing = false;
+    m_remindersFailing = false;
     saveSettings(panel);
     saveReminders(panel);
     QCoreApplication::quit();

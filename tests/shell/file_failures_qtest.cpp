@@ -187,11 +187,14 @@ private slots:
         QCOMPARE(w->reminders().count(), 0);
 
         QVERIFY(kind == QStringLiteral("folder") ? QDir().rmdir(path) : QFile::remove(path));
+        const QString notSavedThere =
+            notSaved(QStringLiteral("the file could not be read at start"));
         emit w->remindersChanged();
+        emit w->remindersChanged();
+        QCOMPARE(m_session->ui.messages.mid(1), QStringList{notSavedThere});
+        // Closing is the last chance to keep the rows: it speaks again.
         w->close();
-        QCOMPARE(m_session->ui.messages.size(), 2);
-        QCOMPARE(m_session->ui.messages.last(),
-                 notSaved(QStringLiteral("the file could not be read at start")));
+        QCOMPARE(m_session->ui.messages.mid(1), (QStringList{notSavedThere, notSavedThere}));
         QVERIFY(!m_session->env.exists(kReminderFileName));
     }
 
