@@ -4,8 +4,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <utility>
+
+#include "platform/core/Charset.h"
 
 namespace {
+// What the network layer may hold for a reply beyond what has been taken from it, so that a
+// reply over the limit is not read much further than the limit.
+constexpr qint64 kReadBuffer = 64 * 1024;
+
 // One manager for the whole run, made when the first request needs it.
 QNetworkAccessManager& manager() {
     static QNetworkAccessManager* instance = new QNetworkAccessManager;
@@ -22,11 +29,15 @@ HttpSocket::~HttpSocket() {
 void HttpSocket::get(const QString& url) {
     abort();
     QNetworkReply* reply = manager().get(QNetworkRequest(QUrl(url)));
+    reply->setReadBufferSize(kReadBuffer);
     m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpSocket::headersReceived);
+    connect(reply, &QNetworkReply::readyRead, this, &HttpSocket::bodyReceived);
     connect(reply, &QNetworkReply::finished, this, &HttpSocket::finished);
 }
 
 void HttpSocket::abort() {
+    m_body = QByteArray();
     if (!m_reply) return;
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
@@ -35,11 +46,39 @@ void HttpSocket::abort() {
     reply->deleteLater();
 }
 
+void HttpSocket::headersReceived() {
+    QNetworkReply* reply = m_reply;
+    if (!reply || sender() != reply) return;
+    // A reply that announces its length is refused before any of it is read.
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > replyLimit) refuse();
+}
+
+void HttpSocket::bodyReceived() {
+    QNetworkReply* reply = m_reply;
+    if (!reply || sender() != reply) return;
+    m_body += reply->read(replyLimit + 1 - m_body.size());
+    if (m_body.size() > replyLimit) refuse();
+}
+
+void HttpSocket::refuse() {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    abort();
+    emit error(status);
+}
+
 void HttpSocket::finished() {
     QNetworkReply* reply = m_reply;
     if (!reply || sender() != reply) return;
+    m_body += reply->read(replyLimit + 1 - m_body.size());
+    if (m_body.size() > replyLimit) {
+        refuse();
+        return;
+    }
     m_reply = nullptr;
     reply->deleteLater();
+    const QByteArray body = std::exchange(m_body, QByteArray());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A transport failure (numbers below 100) counts even when a status line had arrived.
     const QNetworkReply::NetworkError failure = reply->error();
@@ -47,6 +86,7 @@ void HttpSocket::finished() {
         emit error(static_cast<int>(failure));
         return;
     }
-    emit pageReceived(reply->url().toString(), status.toInt(), reply->rawHeaderPairs(),
-                      QString::fromUtf8(reply->readAll()));
+    const QString content =
+        charset::decode(body, charset::declared(reply->rawHeader("Content-Type"), body));
+    emit pageReceived(reply->url().toString(), status.toInt(), reply->rawHeaderPairs(), content);
 }

@@ -9,12 +9,16 @@
 class QNetworkReply;
 
 // An asynchronous HTTP GET. A reply from the server, whatever its status, arrives as
-// pageReceived; a request that gets no reply (refused, unreachable, ...) ends in Error with
-// the network error's number. Aborting raises neither.
+// pageReceived, its text read in the character set it declares; a request that gets no reply
+// (refused, unreachable, ...) ends in Error with the network error's number. A reply longer
+// than replyLimit is read no further and ends in Error with its HTTP status. Aborting raises
+// neither.
 class HttpSocket : public QObject {
     Q_OBJECT
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // Bytes of reply body; ample for the update feed.
+    static constexpr qint64 replyLimit = 1024 * 1024;
 
     explicit HttpSocket(QObject* parent = nullptr);
     ~HttpSocket() override;
@@ -29,7 +33,11 @@ signals:
     void error(int code);
 
 private:
+    void headersReceived();
+    void bodyReceived();
     void finished();
+    void refuse();
 
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
 };

@@ -1,30 +1,18 @@
 #include "platform/Ui.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
+#include <QScreen>
+
+#include "platform/MessageDialogBox.h"
 
 namespace {
 Ui* g_installed = nullptr;
-
-QMessageBox::Icon toQt(MessageDialog::Icon icon) {
-    switch (icon) {
-        case MessageDialog::Icon::Caution:
-            return QMessageBox::Warning;
-        case MessageDialog::Icon::Stop:
-            return QMessageBox::Critical;
-        case MessageDialog::Icon::Question:
-            return QMessageBox::Question;
-        case MessageDialog::Icon::Note:
-            break;
-    }
-    return QMessageBox::Information;
-}
 }  // namespace
 
 Ui& ui() {
@@ -45,29 +33,12 @@ void QtUi::msgBox(const QString& text) {
 }
 
 MessageDialog::Button QtUi::showMessageDialog(const MessageDialog& dialog) {
-    QMessageBox box(toQt(dialog.icon), dialog.title, dialog.message, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(dialog.explanation);
-    // Network text must never be read as markup; QMessageBox guesses otherwise.
-    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    QPushButton* action =
-        box.addButton(dialog.actionCaption.isEmpty() ? QStringLiteral("OK") : dialog.actionCaption,
-                      QMessageBox::AcceptRole);
-    QPushButton* cancel = nullptr;
-    QPushButton* alternate = nullptr;
-    if (dialog.cancelVisible)
-        cancel = box.addButton(
-            dialog.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : dialog.cancelCaption,
-            QMessageBox::RejectRole);
-    if (dialog.alternateVisible)
-        alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
-    box.setDefaultButton(action);
-    if (cancel) box.setEscapeButton(cancel);
+    QWidget* parent = QApplication::activeWindow();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    MessageDialogBox box(dialog, screen->availableGeometry(), parent);
     box.exec();
-    if (box.clickedButton() == action) return MessageDialog::Button::Action;
-    if (alternate && box.clickedButton() == alternate) return MessageDialog::Button::Alternate;
-    return MessageDialog::Button::Cancel;
+    return box.answer();
 }
 
 void QtUi::beep() {

@@ -4,23 +4,10 @@
 #include <QUrl>
 #include <memory>
 
+#include "platform/MessageDialog.h"
+
 class QPrinter;
 class QWidget;
-
-// A question with up to three buttons: the default action, cancel and an alternate action.
-struct MessageDialog {
-    enum class Button { Action, Cancel, Alternate };
-    enum class Icon { Note, Caution, Stop, Question };
-    QString title;
-    QString message;
-    QString explanation;
-    Icon icon = Icon::Note;
-    QString actionCaption;  // empty: the standard "OK"
-    bool cancelVisible = false;
-    QString cancelCaption;  // empty: the standard "Cancel"
-    bool alternateVisible = false;
-    QString alternateCaption;
-};
 
 // Everything modal or external goes through here, so tests can answer it instead of a person.
 // Production installs QtUi at start-up; tests install a recorder.

@@ -45,3 +45,14 @@ TEST(Text, InStrMidAndCase) {
     EXPECT_TRUE(equal(QStringLiteral("Window1Position"), QStringLiteral("window1position")));
     EXPECT_FALSE(equal(QStringLiteral("Yes "), QStringLiteral("yes")));
 }
+
+TEST(Text, PositionsBeyondTheIntRangeDoNotWrap) {
+    // 2^32 + 1 read as an int would be position 1.
+    const qsizetype far = (qsizetype(1) << 32) + 1;
+    const QString s = QStringLiteral("a,b");
+    EXPECT_EQ(mid(s, far, 1), QString());
+    EXPECT_EQ(mid(s, far), QString());
+    EXPECT_EQ(mid(s, 1, far), s);
+    EXPECT_EQ(inStr(s, QStringLiteral("a"), far), 0);
+    EXPECT_EQ(nthField(s, QStringLiteral(","), far), QString());
+}

@@ -20,7 +20,8 @@
 
 namespace {
 // A one-page web site on 127.0.0.1: answers every request with the reply it is given, or with
-// nothing at all while `silent` is set.
+// nothing at all while `silent` is set. A reply without a length is sent on a connection left
+// open, so that only the reader can end it.
 class FeedServer : public QObject {
 public:
     FeedServer() {
@@ -34,7 +35,7 @@ public:
                     m_pending.clear();
                     if (silent) return;
                     socket->write(reply);
-                    socket->disconnectFromHost();
+                    if (!leaveOpen) socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
@@ -43,14 +44,20 @@ public:
     QString address() const {
         return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
     }
-    void respond(int status, const QByteArray& body) {
-        reply = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/xml\r\n" +
-                "Content-Length: " + QByteArray::number(body.size()) +
-                "\r\nConnection: close\r\n\r\n" + body;
+    void respond(int status, const QByteArray& body,
+                 const QByteArray& contentType = QByteArrayLiteral("text/xml"),
+                 bool announceLength = true) {
+        leaveOpen = !announceLength;
+        reply = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + contentType +
+                "\r\n" +
+                (announceLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n"
+                                : QByteArray()) +
+                "Connection: close\r\n\r\n" + body;
     }
 
     QByteArray reply;
     bool silent = false;
+    bool leaveOpen = false;
     QList<QByteArray> requests;
 
 private:
@@ -241,6 +248,52 @@ private slots:
         QCOMPARE(m_ui->messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(m_ui->beeps, message.isEmpty() ? 0 : 1);
         QVERIFY(m_ui->dialogs.isEmpty());
+    }
+
+    void tooLongReplies_data() {
+        QTest::addColumn<bool>("announceLength");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length unknown, connection left open") << false;
+    }
+
+    void tooLongReplies() {
+        // A feed that would be offered, were it not 2 MiB long.
+        QFETCH(bool, announceLength);
+        m_server->respond(200, feed("9.0", QByteArray(2 * 1024 * 1024, 'x'), "Yes"), "text/xml",
+                          announceLength);
+        check();
+        QCOMPARE(m_ui->messages, QStringList{"There was a communication error with the website. "
+                                             "Please try again later. (Code: 200)"});
+        QCOMPARE(m_ui->beeps, 1);
+        QVERIFY(m_ui->dialogs.isEmpty());
+    }
+
+    void declaredCharsets_data() {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QByteArray>("description");
+        QTest::newRow("Content-Type")
+            << QByteArray("text/xml; charset=ISO-8859-1") << QByteArray("<?xml version=\"1.0\"?>")
+            << QByteArray("Caf\xE9");
+        QTest::newRow("XML declaration")
+            << QByteArray("text/xml")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+            << QByteArray("Caf\xE9");
+        QTest::newRow("none: UTF-8")
+            << QByteArray("text/xml") << QByteArray("<?xml version=\"1.0\"?>")
+            << QByteArray("Caf\xC3\xA9");
+    }
+
+    void declaredCharsets() {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, declaration);
+        QFETCH(QByteArray, description);
+        QByteArray body = feed("9.0", description, "Yes");
+        body.replace("<?xml version=\"1.0\"?>", declaration);
+        m_server->respond(200, body, contentType);
+        check();
+        QCOMPARE(m_ui->dialogs.size(), 1);
+        QCOMPARE(m_ui->dialogs.first().explanation, QStringLiteral("Café"));
     }
 
     void connectionRefused() {

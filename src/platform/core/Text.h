@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The small text toolkit the program is written against. Positions count from 1,
-// searches and comparisons ignore letter case.
+// The small text toolkit the program is written against. Positions count from 1 and, like
+// lengths, are qsizetype, so texts beyond 2 GB keep their true sizes; searches and
+// comparisons ignore letter case.
 namespace text {
 
 // The number at the start of the text (after leading blanks); 0 when there is none.
@@ -13,15 +14,15 @@ int intVal(const QString& s);
 // Decimal digits, a minus sign when negative, no leading zeros.
 QString str(long long n);
 // Field n (from 1) of s split at sep; empty beyond the last field or for n < 1.
-QString nthField(const QString& s, const QString& sep, int n);
+QString nthField(const QString& s, const QString& sep, qsizetype n);
 // Position (from 1) of the first occurrence of find in source at or after start; 0 when absent.
-int inStr(const QString& source, const QString& find, int start = 1);
+qsizetype inStr(const QString& source, const QString& find, qsizetype start = 1);
 // count characters from position start (from 1); empty for count <= 0.
-QString mid(const QString& s, int start, int count);
+QString mid(const QString& s, qsizetype start, qsizetype count);
 // Everything from position start (from 1) to the end.
-QString mid(const QString& s, int start);
-inline int len(const QString& s) {
-    return static_cast<int>(s.size());
+QString mid(const QString& s, qsizetype start);
+inline qsizetype len(const QString& s) {
+    return s.size();
 }
 inline QString lowercase(const QString& s) {
     return s.toLower();

@@ -20,7 +20,7 @@ QVector<Directive> parseDirectives(const QStringList& lines) {
         const QString first = mid(line, 1, 1);
         if (first == u'\'') continue;
         if (first != u'#') break;
-        const int blank = inStr(line, QStringLiteral(" "));
+        const qsizetype blank = inStr(line, QStringLiteral(" "));
         if (blank > 0)
             directives.append({lowercase(mid(line, 2, blank - 2)), mid(line, blank + 1)});
     }

@@ -23,16 +23,16 @@ QString endTag(const QString& name) {
 QString returnValue(const QString& source, const QString& name) {
     const QString s = startTag(name);
     const QString e = endTag(name);
-    const int p = text::inStr(source, s);
+    const qsizetype p = text::inStr(source, s);
     if (p == 0) return QString();
-    const int a = p + text::len(s);
-    const int q = text::inStr(source, e, a);
+    const qsizetype a = p + text::len(s);
+    const qsizetype q = text::inStr(source, e, a);
     if (q == 0) return QString();
     return text::mid(source, a, q - a);
 }
 
 bool hasElement(const QString& source, const QString& name) {
-    const int p = text::inStr(source, startTag(name));
+    const qsizetype p = text::inStr(source, startTag(name));
     return p > 0 && text::inStr(source, endTag(name), p + text::len(startTag(name))) > 0;
 }
 
