@@ -3,8 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +32,12 @@ void closeControlPanel(App& app) {
         panel->close();
     else
         QCoreApplication::quit();
+}
+// Why no lock file can be made in folder: the system's reason when making a file there fails.
+QString whyNotWritable(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("tickora.lock.XXXXXX")));
+    if (!probe.open() || probe.write("0\n") != 2 || !probe.flush()) return probe.errorString();
+    return QStringLiteral("unknown error");
 }
 }  // namespace
 
@@ -55,13 +64,33 @@ void reportUnhandledException(const QString& what) {
     ui().msgBox(text);
 }
 
-std::unique_ptr<QLockFile> takeSingleInstanceLock() {
-    auto lock =
-        std::make_unique<QLockFile>(folders::preferencesChild(QStringLiteral("tickora.lock")));
+InstanceLock takeSingleInstanceLock() {
+    const QString path = folders::preferencesChild(QStringLiteral("tickora.lock"));
+    InstanceLock result;
+    result.file = std::make_unique<QLockFile>(path);
+    QLockFile& lock = *result.file;
     // A lock whose process is gone counts as stale whatever its age.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
+    lock.setStaleLockTime(0);
+    bool taken = lock.tryLock(0);
+    if (!taken && lock.error() == QLockFile::LockFailedError) {
+        // Qt keeps a lock whose owner it can't read; none can be running behind it. Taking it
+        // over still fails while a live copy holds it (the file is locked while it is written).
+        qint64 pid = 0;
+        QString host, name;
+        if (!lock.getLockInfo(&pid, &host, &name) && lock.removeStaleLockFile())
+            taken = lock.tryLock(0);
+    }
+    if (taken) {
+        result.state = InstanceLock::State::Held;
+    } else if (lock.error() == QLockFile::LockFailedError) {
+        result.state = InstanceLock::State::OtherCopyRunning;
+        result.file.reset();
+    } else {
+        result.reason = QStringLiteral("%1 (%2)").arg(
+            QDir::toNativeSeparators(path), whyNotWritable(QFileInfo(path).absolutePath()));
+        result.file.reset();
+    }
+    return result;
 }
 
 void installShutdownHandlers(App& app) {
@@ -89,13 +118,18 @@ void installShutdownHandlers(App& app) {
 
 int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
     Runtime runtime(argc, argv);
-    const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
-    if (!lock) {
+    const InstanceLock lock = takeSingleInstanceLock();
+    if (lock.state == InstanceLock::State::OtherCopyRunning) {
         const QString text = QStringLiteral("Tickora is already running.");
         std::fprintf(stderr, "%s\n", qPrintable(text));
         ui().msgBox(text);
         return 1;
     }
+    // The saves that follow fail and say so themselves; refusing to start would only hide
+    // the reminders.
+    if (lock.state == InstanceLock::State::Unavailable)
+        std::fprintf(stderr, "Tickora could not take its lock file %s; it starts anyway.\n",
+                     qPrintable(lock.reason));
     int status = 0;
     try {
         App app;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an empty configuration folder: the Control Panel
 # opens at 150,150, quitting writes the three settings lines, the position comes back
-# unchanged on the next start, and a second copy refuses to run.
+# unchanged on the next start, a second copy refuses to run, and a configuration folder that
+# can't be made does not stop it.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -45,4 +46,16 @@ for round in 1 2; do
     stop "$pid"
     grep -q '^#Window1Position 200,310$' "$config/tickora.txt" || fail "round $round saved $(head -n1 "$config/tickora.txt")"
 done
+
+# A configuration folder that can't be made (below a regular file, which stops root too) is
+# no other copy: the program starts all the same and says why on standard error.
+touch "$config/file"
+XDG_CONFIG_HOME=$config/file/config start_tickora 2>"$config/unwritable.err"
+pid=$!
+window_of "Tickora Control Panel" "$pid" >/dev/null ||
+    fail "no Control Panel without a configuration folder: $(cat "$config/unwritable.err")"
+stop "$pid"
+grep -q "could not take its lock file $config/file/config/tickora.lock (" "$config/unwritable.err" ||
+    fail "no reason given: $(cat "$config/unwritable.err")"
+! grep -q "already running" "$config/unwritable.err" || fail "took the folder for another copy"
 echo "startup e2e passed"

@@ -198,18 +198,48 @@ private slots:
     }
 
     void onlyOneCopyHoldsTheLock() {
-        auto first = takeSingleInstanceLock();
-        QVERIFY(first);
-        QVERIFY(!takeSingleInstanceLock());
-        first.reset();
-        QVERIFY(takeSingleInstanceLock());
+        InstanceLock first = takeSingleInstanceLock();
+        QCOMPARE(first.state, InstanceLock::State::Held);
+        QVERIFY(first.file && first.file->isLocked());
+        QCOMPARE(takeSingleInstanceLock().state, InstanceLock::State::OtherCopyRunning);
+        first.file.reset();
+        QCOMPARE(takeSingleInstanceLock().state, InstanceLock::State::Held);
     }
 
-    void staleLockIsTakenOver() {
-        // A lock left by a process that no longer runs.
-        m_session->env.write(QStringLiteral("tickora.lock"),
-                             "2147483000\nTickora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        QVERIFY(takeSingleInstanceLock());
+    // Lock files left behind by a process that is gone are taken over, also when a power cut
+    // left them empty or garbled.
+    void leftoverLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("process gone") << "2147483000\nTickora\n" + host + "\n";
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << QByteArray("21474");
+        QTest::newRow("garbled") << QByteArray("\x00\xff\x13garbage\n\n\x7f", 14);
+    }
+    void leftoverLockIsTakenOver() {
+        QFETCH(QByteArray, content);
+        m_session->env.write(QStringLiteral("tickora.lock"), content);
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::Held);
+        QVERIFY(lock.file && lock.file->isLocked());
+        qint64 pid = 0;
+        QString host, name;
+        QVERIFY(lock.file->getLockInfo(&pid, &host, &name));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+
+    // A configuration folder that can't be made (here below a regular file, which stops root
+    // too) is no other copy: the lock is unavailable, with the system's reason.
+    void lockInAFolderThatCantBeMadeIsUnavailable() {
+        m_session->env.write(QStringLiteral("file"), "x");
+        qputenv("XDG_CONFIG_HOME",
+                m_session->env.path(QStringLiteral("file/config")).toLocal8Bit());
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::Unavailable);
+        QVERIFY(!lock.file);
+        QVERIFY2(lock.reason.contains(QStringLiteral("file/config/tickora.lock (")) &&
+                     !lock.reason.contains(QStringLiteral("unknown")),
+                 qPrintable(lock.reason));
     }
 
 private:
