@@ -139,6 +139,30 @@ private slots:
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
+    // The saved position goes through the settings file's reader and the Open event as it is;
+    // only where the title bar would be off every screen does the panel open at 150,150.
+    void savedPositionOffEveryScreen_data() {
+        QTest::addColumn<QByteArray>("position");
+        QTest::addColumn<QPoint>("expected");  // left, top
+        QTest::newRow("on the screen") << QByteArray("200,310") << QPoint(310, 200);
+        QTest::newRow("past the largest int")
+            << QByteArray("2147483648,2147483648") << QPoint(150, 150);
+        QTest::newRow("huge top") << QByteArray("2147483168,5") << QPoint(150, 150);
+        QTest::newRow("far negative") << QByteArray("-99999999999,-5") << QPoint(150, 150);
+        QTest::newRow("beyond the right edge") << QByteArray("200,90000") << QPoint(150, 150);
+    }
+    void savedPositionOffEveryScreen() {
+        QFETCH(QByteArray, position);
+        QFETCH(QPoint, expected);
+        m_session->env.write(kSettingsFileName, "#Window1Position " + position +
+                                                    "\n#MyAutoMin False\n#FirstLaunch False\n");
+        m_session->app.scheduleStartup();
+        QCoreApplication::processEvents();
+        Window1* w = m_session->app.controlPanel(App::Make::No);
+        QVERIFY(w);
+        QCOMPARE(QPoint(w->left(), w->top()), expected);
+    }
+
     void firstLaunchShowsHelpOnce() {
         App& app = m_session->app;
         app.scheduleStartup();
