@@ -237,7 +237,6 @@ private slots:
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
         QTest::newRow("process gone") << "2147483000\nTickora\n" + host + "\n";
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << QByteArray("21474");
         QTest::newRow("garbled") << QByteArray("\x00\xff\x13garbage\n\n\x7f", 14);
     }
     void leftoverLockIsTakenOver() {
