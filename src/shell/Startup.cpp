@@ -33,6 +33,7 @@ void closeControlPanel(App& app) {
     else
         QCoreApplication::quit();
 }
+
 // Why no lock file can be made in folder: the system's reason when making a file there fails.
 QString whyNotWritable(const QString& folder) {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("tickora.lock.XXXXXX")));
@@ -66,29 +67,36 @@ void reportUnhandledException(const QString& what) {
 
 InstanceLock takeSingleInstanceLock() {
     const QString path = folders::preferencesChild(QStringLiteral("tickora.lock"));
+    const QString folder = QFileInfo(path).absolutePath();
     InstanceLock result;
     result.file = std::make_unique<QLockFile>(path);
     QLockFile& lock = *result.file;
     // A lock whose process is gone counts as stale whatever its age.
     lock.setStaleLockTime(0);
     bool taken = lock.tryLock(0);
-    if (!taken && lock.error() == QLockFile::LockFailedError) {
+    bool otherCopy = !taken && lock.error() == QLockFile::LockFailedError;
+    if (otherCopy) {
         // Qt keeps a lock whose owner it can't read; none can be running behind it. Taking it
-        // over still fails while a live copy holds it (the file is locked while it is written).
+        // over still fails while a live copy holds it (the file is locked while it is written),
+        // and where the folder has become read-only.
         qint64 pid = 0;
         QString host, name;
-        if (!lock.getLockInfo(&pid, &host, &name) && lock.removeStaleLockFile())
-            taken = lock.tryLock(0);
+        if (!lock.getLockInfo(&pid, &host, &name)) {
+            if (lock.removeStaleLockFile()) taken = lock.tryLock(0);
+            otherCopy = !taken && (lock.error() == QLockFile::LockFailedError) &&
+                        QFileInfo(folder).isWritable();
+        }
     }
     if (taken) {
         result.state = InstanceLock::State::Held;
-    } else if (lock.error() == QLockFile::LockFailedError) {
+        return result;
+    }
+    result.file.reset();
+    if (otherCopy) {
         result.state = InstanceLock::State::OtherCopyRunning;
-        result.file.reset();
     } else {
-        result.reason = QStringLiteral("%1 (%2)").arg(
-            QDir::toNativeSeparators(path), whyNotWritable(QFileInfo(path).absolutePath()));
-        result.file.reset();
+        result.reason =
+            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), whyNotWritable(folder));
     }
     return result;
 }
