@@ -1,15 +1,22 @@
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
 #include "panel/core/Engine.h"
+#include "panel/core/Placement.h"
 #include "shell/core/RunState.h"
 
 void Window1::onOpen(std::vector<Reminder> loaded) {
     Settings& settings = m_state.settings;
-    setTop(settings.top);
-    setLeft(settings.left);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QPoint at = reachablePosition({settings.left, settings.top}, size(), screens);
+    setTop(at.y());
+    setLeft(at.x());
     m_rows.appendRows(std::move(loaded));
     titlePosition();
     sortRows();

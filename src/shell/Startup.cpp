@@ -3,8 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +35,13 @@ void closeControlPanel(App& app) {
     else
         QCoreApplication::quit();
 }
+
+// Why no lock file can be made in folder: the system's reason when making a file there fails.
+QString whyNotWritable(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("tickora.lock.XXXXXX")));
+    if (!probe.open() || probe.write("0\n") != 2 || !probe.flush()) return probe.errorString();
+    return QStringLiteral("unknown error");
+}
 }  // namespace
 
 Runtime::Runtime(int& argc, char** argv) : QApplication(argc, argv) {
@@ -57,13 +67,40 @@ void reportUnhandledException(const QString& what) {
     ui().msgBox(text);
 }
 
-std::unique_ptr<QLockFile> takeSingleInstanceLock() {
-    auto lock =
-        std::make_unique<QLockFile>(folders::preferencesChild(QStringLiteral("tickora.lock")));
+InstanceLock takeSingleInstanceLock() {
+    const QString path = folders::preferencesChild(QStringLiteral("tickora.lock"));
+    const QString folder = QFileInfo(path).absolutePath();
+    InstanceLock result;
+    result.file = std::make_unique<QLockFile>(path);
+    QLockFile& lock = *result.file;
     // A lock whose process is gone counts as stale whatever its age.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
-    return lock;
+    lock.setStaleLockTime(0);
+    bool taken = lock.tryLock(0);
+    bool otherCopy = !taken && lock.error() == QLockFile::LockFailedError;
+    if (otherCopy) {
+        // Qt keeps a lock whose owner it can't read; none can be running behind it. Taking it
+        // over still fails while a live copy holds it (the file is locked while it is written),
+        // and where the folder has become read-only.
+        qint64 pid = 0;
+        QString host, name;
+        if (!lock.getLockInfo(&pid, &host, &name)) {
+            if (lock.removeStaleLockFile()) taken = lock.tryLock(0);
+            otherCopy = !taken && (lock.error() == QLockFile::LockFailedError) &&
+                        QFileInfo(folder).isWritable();
+        }
+    }
+    if (taken) {
+        result.state = InstanceLock::State::Held;
+        return result;
+    }
+    result.file.reset();
+    if (otherCopy) {
+        result.state = InstanceLock::State::OtherCopyRunning;
+    } else {
+        result.reason =
+            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), whyNotWritable(folder));
+    }
+    return result;
 }
 
 void installShutdownHandlers(App& app) {
@@ -91,13 +128,18 @@ void installShutdownHandlers(App& app) {
 
 int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
     Runtime runtime(argc, argv);
-    const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
-    if (!lock) {
+    const InstanceLock lock = takeSingleInstanceLock();
+    if (lock.state == InstanceLock::State::OtherCopyRunning) {
         const QString text = QStringLiteral("Tickora is already running.");
         std::fprintf(stderr, "%s\n", qPrintable(text));
         ui().msgBox(text);
         return 1;
     }
+    // The saves that follow fail and say so themselves; refusing to start would only hide
+    // the reminders.
+    if (lock.state == InstanceLock::State::Unavailable)
+        std::fprintf(stderr, "Tickora could not take its lock file %s; it starts anyway.\n",
+                     qPrintable(lock.reason));
     int status = 0;
     try {
         App app;

@@ -21,8 +21,20 @@ public:
 void reportUnhandledException(const QString& what);
 
 // The lock that keeps a second copy of the program from running for the same user.
-// Nothing when another copy holds it; a lock left behind by a crash is taken over.
-std::unique_ptr<QLockFile> takeSingleInstanceLock();
+struct InstanceLock {
+    enum class State {
+        Held,              // ours until `file` goes
+        OtherCopyRunning,  // a live process holds it
+        Unavailable,       // it could not be taken for another reason, given in `reason`
+    };
+    State state = State::Unavailable;
+    std::unique_ptr<QLockFile> file;
+    QString reason;
+};
+
+// Takes the lock. A lock left behind by a process that is gone, or whose owner can't be read
+// (a lock file cut short by a power cut), is taken over.
+InstanceLock takeSingleInstanceLock();
 
 // Ending by signal or by the end of the desktop session closes the Control Panel, which
 // saves the settings and the reminders and quits.

@@ -36,10 +36,7 @@ above=$(awk -v p="$(printf '0x%x' "$panel")" -v o="$(printf '0x%x' "$overlay")" 
 # The first tick runs at start-up, the second ten seconds later.
 sleep 13
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
-stop "$pid"
-status=0
-wait "$pid" || status=$?
-[[ $status -eq 0 ]] || fail "tickora exited with $status: $(tail -n 20 "$config/tickora.err")"
+stop "$pid" "$config/tickora.err"
 
 flags_of() {  # prints "Announced Alerted" of the row with that What
     awk -F'\t' -v what="$1" '$7 == what { print $10, $11 }' "$config/tickoralog.txt"

@@ -22,7 +22,7 @@ start_tickora 2>"$config/run.err"
 pid=$!
 sleep 3
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/run.err")"
-stop "$pid"
+stop "$pid" "$config/run.err"
 
 expected=$'2005\n2007 zero\n2007 plain\n2030 midnight\n2030 before noon\n2030 noon\nlast'
 actual=$(cut -f7 "$config/tickoralog.txt")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an empty configuration folder: the Control Panel
 # opens at 150,150, quitting writes the three settings lines, the position comes back
-# unchanged on the next start, and a second copy refuses to run.
+# unchanged on the next start, a second copy refuses to run, and a configuration folder that
+# can't be made does not stop it.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -30,7 +31,7 @@ set -e
 grep -q "Tickora is already running." "$config/second.err" || fail "second copy said nothing"
 [[ ! -e "$config/tickora.txt" ]] || fail "second copy wrote the settings file"
 
-stop "$pid"
+stop "$pid" "$config/first.err"
 expected=$'#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False'
 [[ "$(cat "$config/tickora.txt")" == "$expected" ]] || fail "settings: $(cat "$config/tickora.txt")"
 
@@ -42,7 +43,19 @@ for round in 1 2; do
     id=$(window_of "Tickora Control Panel") || fail "no Control Panel window in round $round"
     sleep 0.5
     [[ $(position_of "$id") == "310,200" ]] || fail "round $round at $(position_of "$id")"
-    stop "$pid"
+    stop "$pid" "$config/again.err"
     grep -q '^#Window1Position 200,310$' "$config/tickora.txt" || fail "round $round saved $(head -n1 "$config/tickora.txt")"
 done
+
+# A configuration folder that can't be made (below a regular file, which stops root too) is
+# no other copy: the program starts all the same and says why on standard error.
+touch "$config/file"
+XDG_CONFIG_HOME=$config/file/config start_tickora 2>"$config/unwritable.err"
+pid=$!
+window_of "Tickora Control Panel" "$pid" >/dev/null ||
+    fail "no Control Panel without a configuration folder: $(cat "$config/unwritable.err")"
+stop "$pid" "$config/unwritable.err"
+grep -q "could not take its lock file $config/file/config/tickora.lock (" "$config/unwritable.err" ||
+    fail "no reason given: $(cat "$config/unwritable.err")"
+! grep -q "already running" "$config/unwritable.err" || fail "took the folder for another copy"
 echo "startup e2e passed"

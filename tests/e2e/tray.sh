@@ -57,6 +57,7 @@ grep -q '^Statusitem.Action$' "$config/first.err" || fail "the click was not log
 # Up from the top wraps to the last item, "  Quit".
 xdotool key Up Return
 wait_gone "$pid" || fail "  Quit did not end the program"
+ended_cleanly "$pid" "$config/first.err"
 grep -q '^#FirstLaunch False$' "$config/tickora.txt" || fail "quitting did not save the settings"
 kill "$tray" 2>/dev/null || true
 wait "$tray" 2>/dev/null || true
@@ -69,5 +70,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
 [[ $(grep -c 'system tray' "$config/later.err") -eq 1 ]] || fail "no single word about the missing tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
-stop "$pid"
+stop "$pid" "$config/later.err"
 echo "tray e2e passed"

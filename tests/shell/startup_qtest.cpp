@@ -139,6 +139,30 @@ private slots:
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
+    // The saved position goes through the settings file's reader and the Open event as it is;
+    // only where the title bar would be off every screen does the panel open at 150,150.
+    void savedPositionOffEveryScreen_data() {
+        QTest::addColumn<QByteArray>("position");
+        QTest::addColumn<QPoint>("expected");  // left, top
+        QTest::newRow("on the screen") << QByteArray("200,310") << QPoint(310, 200);
+        QTest::newRow("past the largest int")
+            << QByteArray("2147483648,2147483648") << QPoint(150, 150);
+        QTest::newRow("huge top") << QByteArray("2147483168,5") << QPoint(150, 150);
+        QTest::newRow("far negative") << QByteArray("-99999999999,-5") << QPoint(150, 150);
+        QTest::newRow("beyond the right edge") << QByteArray("200,90000") << QPoint(150, 150);
+    }
+    void savedPositionOffEveryScreen() {
+        QFETCH(QByteArray, position);
+        QFETCH(QPoint, expected);
+        m_session->env.write(kSettingsFileName, "#Window1Position " + position +
+                                                    "\n#MyAutoMin False\n#FirstLaunch False\n");
+        m_session->app.scheduleStartup();
+        QCoreApplication::processEvents();
+        Window1* w = m_session->app.controlPanel(App::Make::No);
+        QVERIFY(w);
+        QCOMPARE(QPoint(w->left(), w->top()), expected);
+    }
+
     void firstLaunchShowsHelpOnce() {
         App& app = m_session->app;
         app.scheduleStartup();
@@ -198,18 +222,47 @@ private slots:
     }
 
     void onlyOneCopyHoldsTheLock() {
-        auto first = takeSingleInstanceLock();
-        QVERIFY(first);
-        QVERIFY(!takeSingleInstanceLock());
-        first.reset();
-        QVERIFY(takeSingleInstanceLock());
+        InstanceLock first = takeSingleInstanceLock();
+        QCOMPARE(first.state, InstanceLock::State::Held);
+        QVERIFY(first.file && first.file->isLocked());
+        QCOMPARE(takeSingleInstanceLock().state, InstanceLock::State::OtherCopyRunning);
+        first.file.reset();
+        QCOMPARE(takeSingleInstanceLock().state, InstanceLock::State::Held);
     }
 
-    void staleLockIsTakenOver() {
-        // A lock left by a process that no longer runs.
-        m_session->env.write(QStringLiteral("tickora.lock"),
-                             "2147483000\nTickora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        QVERIFY(takeSingleInstanceLock());
+    // Lock files left behind by a process that is gone are taken over, also when a power cut
+    // left them empty or garbled.
+    void leftoverLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("process gone") << "2147483000\nTickora\n" + host + "\n";
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("\x00\xff\x13garbage\n\n\x7f", 14);
+    }
+    void leftoverLockIsTakenOver() {
+        QFETCH(QByteArray, content);
+        m_session->env.write(QStringLiteral("tickora.lock"), content);
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::Held);
+        QVERIFY(lock.file && lock.file->isLocked());
+        qint64 pid = 0;
+        QString host, name;
+        QVERIFY(lock.file->getLockInfo(&pid, &host, &name));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+
+    // A configuration folder that can't be made (here below a regular file, which stops root
+    // too) is no other copy: the lock is unavailable, with the system's reason.
+    void lockInAFolderThatCantBeMadeIsUnavailable() {
+        m_session->env.write(QStringLiteral("file"), "x");
+        qputenv("XDG_CONFIG_HOME",
+                m_session->env.path(QStringLiteral("file/config")).toLocal8Bit());
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::Unavailable);
+        QVERIFY(!lock.file);
+        QVERIFY2(lock.reason.contains(QStringLiteral("file/config/tickora.lock (")) &&
+                     !lock.reason.contains(QStringLiteral("unknown")),
+                 qPrintable(lock.reason));
     }
 
 private:

@@ -120,7 +120,16 @@ wait_gone() {  # waits for the process to end
     return 1
 }
 
-stop() {  # ends the program as the desktop would at logout
+ended_cleanly() {  # fails unless the ended program $1 exited with 0 (a sanitizer's finding
+                   # makes it fail); $2, if given, is its error output, shown then
+    local status=0
+    wait "$1" || status=$?
+    [[ $status -eq 0 ]] || fail "tickora exited with $status${2:+: $(tail -n 20 "$2")}"
+}
+
+stop() {  # ends the program as the desktop would at logout, and checks that it ended cleanly;
+          # $2 as for ended_cleanly
     kill -TERM "$1"
     wait_gone "$1" || fail "tickora did not end after SIGTERM"
+    ended_cleanly "$@"
 }
