@@ -106,6 +106,7 @@ TEST(TextFile, OnlyARegularFileIsRead) {
     } cases[] = {
         {QStringLiteral("/nonexistent/dir/f.txt"), {}},
         {QDir(dir.path()).filePath(QStringLiteral("none.txt")), {}},
+        {QDir(pipe).filePath(QStringLiteral("below-a-pipe.txt")), {}},
         {folder, QStringLiteral("Is a directory")},
         {pipe, QStringLiteral("Not a regular file")},
         {QStringLiteral("/dev/null"), QStringLiteral("Not a regular file")},

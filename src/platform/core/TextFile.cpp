@@ -94,9 +94,10 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 ReadResult<QByteArray> readBytes(const QString& path) {
+    // No file there, not even a folder to hold one: a first start, not a failed read.
     const auto failed = [](int error) {
-        return error == ENOENT ? ReadResult<QByteArray>{}
-                               : ReadResult<QByteArray>{{}, reason(error)};
+        return error == ENOENT || error == ENOTDIR ? ReadResult<QByteArray>{}
+                                                   : ReadResult<QByteArray>{{}, reason(error)};
     };
     const QByteArray name = QFile::encodeName(path);
     struct stat info = {};
