@@ -21,6 +21,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     button->setGeometry(place);
     button->setFont(font);
     button->setAutoDefault(false);
+    // A command clicked with the mouse leaves the keyboard in the field that had it.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
