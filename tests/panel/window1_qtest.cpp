@@ -361,6 +361,39 @@ private slots:
         QCOMPARE(w->whatField->text(), QStringLiteral("kept"));
     }
 
+    void firstDownArrowSelectsTheFirstRow_data() {
+        QTest::addColumn<bool>("clearedBefore");
+        QTest::newRow("tabbed into") << false;
+        QTest::newRow("after the selection was cleared") << true;
+    }
+
+    void firstDownArrowSelectsTheFirstRow() {
+        QFETCH(bool, clearedBefore);
+        open(juneAppointment(20, "a") + juneAppointment(21, "b") + juneAppointment(22, "c"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ReminderListView* lb = w->listView;
+        if (clearedBefore) {
+            QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, cellRect(1, kWhat).center());
+            QCOMPARE(lb->selectedRow(), 1);
+            // A selection cleared on its own leaves no current cell behind.
+            lb->clearSelection();
+        }
+        // Shift+Tab from the year field, the next control in the tab order.
+        w->yearField->setFocus();
+        QTest::keyClick(w->yearField, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(lb->hasFocus());
+        // Nothing selected, and no cell framed as current.
+        QCOMPARE(lb->selectedRow(), -1);
+        QVERIFY(!lb->currentIndex().isValid());
+        QTest::keyClick(lb, Qt::Key_Down);
+        QCOMPARE(lb->selectedRow(), 0);
+        QCOMPARE(lb->currentIndex().row(), 0);
+        QTest::keyClick(lb, Qt::Key_Down);
+        QCOMPARE(lb->selectedRow(), 1);
+        QCOMPARE(lb->currentIndex().row(), 1);
+    }
+
     void emptyListClickChangesNothing() {
         open(std::nullopt);
         // No reminder file: an empty list, and nothing said.
