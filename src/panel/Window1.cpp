@@ -68,6 +68,7 @@ void Window1::createControls() {
         if (centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         if (bold) l->setFont(boldFont());
         place(l, name, left, top, width, height);
+        growToFitText(l);
         return l;
     };
     auto field = [&](const char* name, int left, int top, int width, int height, const char* mask) {

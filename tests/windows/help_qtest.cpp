@@ -18,6 +18,7 @@
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "support/TestUi.h"
+#include "support/TextFit.h"
 #include "tickora_version.h"
 #include "windows/AboutBox.h"
 #include "windows/Help.h"
@@ -240,6 +241,19 @@ private slots:
         QCOMPARE(about->versionLabel->text(), appversion::longText());
         QVERIFY(about->versionLabel->width() >= about->versionLabel->sizeHint().width());
         QVERIFY(about->creditsLabel->text().contains(QStringLiteral("\n\n")));
+        // Every text shows in full, runs into no other text and no button, and the credits stay
+        // within the window.
+        const QList<const QLabel*> labels = {about->nameLabel, about->versionCaption,
+                                             about->versionLabel, about->creditsLabel};
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY2(textFits(labels[i]), qPrintable(fitReport(labels[i])));
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!textArea(labels[i]).intersects(textArea(labels[j])),
+                         qPrintable(labels[i]->objectName() + u' ' + labels[j]->objectName()));
+            for (const QWidget* button : {about->emailButton, about->webButton})
+                QVERIFY(!textArea(labels[i]).intersects(button->geometry()));
+        }
+        QVERIFY(about->rect().contains(about->creditsLabel->geometry()));
 
         QTest::mouseClick(about->emailButton, Qt::LeftButton);
         QTest::mouseClick(about->webButton, Qt::LeftButton);
