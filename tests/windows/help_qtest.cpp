@@ -162,9 +162,10 @@ private slots:
                                    "File > Print Help",
                                    "Tickora",
                                    "\u25BC",
-                                   "~/.config/autostart"})
+                                   "~/.config/autostart",
+                                   "\"Print to File (PDF)\""})
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
-        for (const char* macOnly : {"System Preferences", "Dock", "Login Items"})
+        for (const char* macOnly : {"System Preferences", "Dock", "Login Items", "Preview"})
             QVERIFY2(!text.contains(QLatin1String(macOnly)), macOnly);
     }
 
