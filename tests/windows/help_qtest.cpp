@@ -22,6 +22,7 @@
 #include "tickora_version.h"
 #include "windows/AboutBox.h"
 #include "windows/Help.h"
+#include "windows/SelfTest.h"
 #include "windows/core/UpdateFeed.h"
 
 namespace {
@@ -227,6 +228,40 @@ private slots:
         QCOMPARE(m_ui->printDialogs, 1);
         settle();
         QVERIFY(!openHelp());
+    }
+
+    void menuCommandMakesItsOpenWindowActive_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Show Help") << "HelpShow"
+                                   << "HelpAbout";
+        QTest::newRow("About...") << "HelpAbout"
+                                  << "CheckforUpdateCheckNow";
+        QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                                   << "HelpShow";
+    }
+
+    // The window a command opens is already open behind another: the command brings it
+    // forward with the keyboard.
+    void menuCommandMakesItsOpenWindowActive() {
+        QFETCH(QString, command);
+        QFETCH(QString, other);
+        const auto windowOf = [this](const QString& item) -> QWidget* {
+            if (item == u"HelpShow") return m_app->helpWindow(App::Make::No);
+            if (item == u"HelpAbout") return m_app->aboutBox(App::Make::No);
+            return m_app->selfTest(App::Make::No);
+        };
+        QVERIFY(m_app->handleMenu(command));
+        QWidget* window = windowOf(command);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(m_app->handleMenu(other));
+        QVERIFY(QTest::qWaitForWindowActive(windowOf(other)));
+        QVERIFY(!window->isActiveWindow());
+
+        QVERIFY(m_app->handleMenu(command));
+        QCOMPARE(windowOf(command), window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
     }
 
     void aboutBox() {
