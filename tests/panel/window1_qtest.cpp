@@ -221,7 +221,10 @@ private slots:
     void everyLabelShowsItsWholeText() {
         QFETCH(double, scale);
         QFont font = m_desktopFont;
-        font.setPointSizeF(font.pointSizeF() * scale);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * scale));
         QApplication::setFont(font);
         open(std::nullopt);
         const QList<QLabel*> labels = w->centralWidget()->findChildren<QLabel*>();
