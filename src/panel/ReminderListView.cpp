@@ -126,6 +126,24 @@ void ReminderListView::showEvent(QShowEvent* event) {
     verticalScrollBar()->setValue(row);
 }
 
+// Taking the focus would make the first cell current without selecting it: a focus frame on
+// a row nobody chose, and the first Down arrow going to the second row.
+void ReminderListView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    dropCurrentWithoutSelection();
+}
+
+void ReminderListView::selectionChanged(const QItemSelection& selected,
+                                        const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    dropCurrentWithoutSelection();
+}
+
+void ReminderListView::dropCurrentWithoutSelection() {
+    if (!selectionModel()->hasSelection() && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
+}
+
 void ReminderListView::applyColumnWidths() {
     // Edges from the running sum of the shares, so the columns fill the width exactly.
     const int total = viewport()->width();

@@ -36,9 +36,14 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void applyColumnWidths();
+    // The current cell goes with the selected row: none while no row is selected.
+    void dropCurrentWithoutSelection();
     ReminderList* m_rows;
     QList<int> m_centred;
     int m_pendingTop = -1;

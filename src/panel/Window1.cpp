@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "panel/ReminderListView.h"
+#include "platform/Controls.h"
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
 #include "shell/core/RunState.h"
@@ -67,6 +68,7 @@ void Window1::createControls() {
         if (centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         if (bold) l->setFont(boldFont());
         place(l, name, left, top, width, height);
+        growToFitText(l);
         return l;
     };
     auto field = [&](const char* name, int left, int top, int width, int height, const char* mask) {
@@ -81,9 +83,8 @@ void Window1::createControls() {
     };
     auto button = [&](const char* name, int left, int top, int width, int height,
                       const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), c);
-        b->setFont(boldFont());
-        b->setAutoDefault(false);
+        auto* b =
+            makeButton(c, name, QString::fromUtf8(caption), {left, top, width, height}, boldFont());
         place(b, name, left, top, width, height);
         return b;
     };

@@ -36,9 +36,11 @@ QString settingsFilePath() {
     return folders::preferencesChild(kSettingsFileName);
 }
 
+// In front, and with the keyboard: a raised window alone leaves the keys with the one before.
 void bringForward(QWidget* window) {
     window->show();
     window->raise();
+    window->activateWindow();
 }
 }  // namespace
 

@@ -40,6 +40,7 @@ AboutBox::AboutBox() {
                                             "Beta testing by\nour senior beta tester"),
                              {80, 86, 104, 87}, QFont(), Qt::AlignHCenter | Qt::AlignTop);
     creditsLabel->setWordWrap(true);
+    for (QLabel* label : {nameLabel, versionCaption, creditsLabel}) growToFitText(label);
 
     QFont bold;
     bold.setBold(true);
@@ -53,6 +54,7 @@ AboutBox::AboutBox() {
     connect(webButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
 
     setTextGrowingRight(versionLabel, appversion::longText());
+    keepTextAfter(versionLabel, versionCaption);
     show();
 }
 

@@ -59,6 +59,11 @@ void Calendar::createControls() {
     yearPopup->setObjectName(QStringLiteral("PopupYear"));
     yearPopup->setGeometry(119, 14, 79, 16);
     yearPopup->setFont(smallFont());
+    // A month pop-up grown for its longest name pushes the year pop-up along, the gap kept.
+    const int gap = yearPopup->x() - (monthPopup->x() + monthPopup->width());
+    growToFitText(monthPopup);
+    yearPopup->move(qMax(yearPopup->x(), monthPopup->x() + monthPopup->width() + gap),
+                    yearPopup->y());
 
     for (int i = 0; i < calendar::kCellCount; ++i) {
         auto* cell = new QToolButton(this);
@@ -125,6 +130,7 @@ void Calendar::onOpen() {
         // Adding the first row chooses it; the month shown decides the row instead.
         yearPopup->setCurrentIndex(-1);
     }
+    growToFitText(yearPopup);
     pickDate(now);
 }
 

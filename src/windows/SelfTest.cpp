@@ -22,6 +22,7 @@ SelfTest::SelfTest() {
     bold.setBold(true);
     versionCaption = makeLabel(this, "StaticText1", QStringLiteral("Version:"), {38, 20, 60, 20},
                                bold, Qt::AlignLeft | Qt::AlignVCenter);
+    growToFitText(versionCaption);
     versionLabel = makeLabel(this, "StaticText2", QStringLiteral("2.1.0 Intel"), {102, 20, 73, 20},
                              QFont(), Qt::AlignRight | Qt::AlignVCenter);
     checkButton = makeButton(this, "PushButton1", QStringLiteral("Check for Updates"),
@@ -30,6 +31,7 @@ SelfTest::SelfTest() {
     connect(checkButton, &QPushButton::clicked, this, &SelfTest::checkRequested);
 
     setTextGrowingRight(versionLabel, appversion::longText());
+    keepTextAfter(versionLabel, versionCaption);
     show();
 }
 

@@ -281,6 +281,44 @@ private slots:
         checkFileUntouched();
     }
 
+    void clickedCommandLeavesTheFocusInTheField_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("row");  // empty: none selected
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("update") << "RUpdate"
+                                << "Dentist" << QStringList();
+        QTest::newRow("update, nothing selected")
+            << "RUpdate" << QString() << QStringList{"First, click on a row to update."};
+        QTest::newRow("delete") << "RDelete"
+                                << "Old party" << QStringList();
+        QTest::newRow("delete, nothing selected")
+            << "RDelete" << QString() << QStringList{"First, select a reminder!"};
+    }
+
+    // A mouse click, unlike click(), moves the focus as the button's focus policy says.
+    void clickedCommandLeavesTheFocusInTheField() {
+        QFETCH(QString, command);
+        QFETCH(QString, row);
+        QFETCH(QStringList, messages);
+        if (!row.isEmpty()) clickRow(row);
+        focusOn(w->noteField);
+        QTest::mouseClick(button(command), Qt::LeftButton);
+        QCOMPARE(m_session->ui.messages, messages);
+        QCOMPARE(QApplication::focusWidget(), w->noteField);
+        // Typing goes on into the field.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
+        QVERIFY(w->noteField->text().endsWith(QStringLiteral("ok")));
+    }
+
+    void buttonsTakeTheFocusFromTabOnly() {
+        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 7);
+        for (QPushButton* b : buttons) QCOMPARE(b->focusPolicy(), Qt::TabFocus);
+        focusOn(w->noteField);
+        QTest::keyClick(w->noteField, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->addButton);
+    }
+
     void delayMovesTheDate_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("row");

@@ -15,6 +15,7 @@
 #include "shell/MenuBars.h"
 #include "support/Panel.h"
 #include "support/TestMain.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ class Window1Test : public QObject {
 private:
     std::unique_ptr<TestSession> m_session;
     Window1* w = nullptr;
+    const QFont m_desktopFont = QApplication::font();
 
     // Makes the Control Panel over this reminder file (none when empty) at 15 June 2026, 10:00.
     void open(const std::optional<QByteArray>& file, bool show = true) {
@@ -149,6 +151,7 @@ private slots:
         delete w;
         w = nullptr;
         m_session.reset();
+        QApplication::setFont(m_desktopFont);
     }
 
     void everyControlMatchesItsTable() {
@@ -167,7 +170,13 @@ private slots:
             }
             auto* widget = qobject_cast<QWidget*>(o);
             QCOMPARE(widget->parentWidget(), content);
-            QCOMPARE(widget->geometry(), QRect(c.left, c.top, c.width, c.height));
+            const QRect place(c.left, c.top, c.width, c.height);
+            auto* label = qobject_cast<QLabel*>(o);
+            if (label && !textFits(label, place.size()))
+                // Too small for its text in the font in use: grown, around its place.
+                QVERIFY2(widget->geometry().contains(place), c.name);
+            else
+                QCOMPARE(widget->geometry(), place);
             QCOMPARE(captionOf(o), QString::fromUtf8(c.caption));
             QCOMPARE(widget->font().bold(), c.bold);
             QCOMPARE(widget->property("TabIndex").toInt(), tabIndex++);
@@ -201,6 +210,40 @@ private slots:
         QCOMPARE(w->autoMinimizeBox->isChecked(), false);
         for (QTextEdit* area : {w->alertArea, w->reportArea})
             QCOMPARE(area->font().pointSize(), 16);
+    }
+
+    void everyLabelShowsItsWholeText_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("desktop font") << 1.0;
+        QTest::newRow("larger font") << 1.6;
+    }
+
+    void everyLabelShowsItsWholeText() {
+        QFETCH(double, scale);
+        QFont font = m_desktopFont;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+        QApplication::setFont(font);
+        open(std::nullopt);
+        const QList<QLabel*> labels = w->centralWidget()->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 26);
+        for (const QLabel* label : labels) QVERIFY2(textFits(label), qPrintable(fitReport(label)));
+    }
+
+    void labelTextsKeepClearOfOtherControls() {
+        open(std::nullopt);
+        const QList<QWidget*> controls =
+            w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : w->centralWidget()->findChildren<QLabel*>()) {
+            for (const QWidget* other : controls) {
+                if (other == label) continue;
+                QVERIFY2(!textArea(label).intersects(other->geometry()),
+                         qPrintable(label->objectName() + QStringLiteral(" runs into ") +
+                                    other->objectName()));
+            }
+        }
     }
 
     void windowIsAFixedHiddenDocumentWindow() {
@@ -359,6 +402,39 @@ private slots:
             w->listView->viewport(), Qt::LeftButton, {},
             QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
         QCOMPARE(w->whatField->text(), QStringLiteral("kept"));
+    }
+
+    void firstDownArrowSelectsTheFirstRow_data() {
+        QTest::addColumn<bool>("clearedBefore");
+        QTest::newRow("tabbed into") << false;
+        QTest::newRow("after the selection was cleared") << true;
+    }
+
+    void firstDownArrowSelectsTheFirstRow() {
+        QFETCH(bool, clearedBefore);
+        open(juneAppointment(20, "a") + juneAppointment(21, "b") + juneAppointment(22, "c"));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ReminderListView* lb = w->listView;
+        if (clearedBefore) {
+            QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, cellRect(1, kWhat).center());
+            QCOMPARE(lb->selectedRow(), 1);
+            // A selection cleared on its own leaves no current cell behind.
+            lb->clearSelection();
+        }
+        // Shift+Tab from the year field, the next control in the tab order.
+        w->yearField->setFocus();
+        QTest::keyClick(w->yearField, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(lb->hasFocus());
+        // Nothing selected, and no cell framed as current.
+        QCOMPARE(lb->selectedRow(), -1);
+        QVERIFY(!lb->currentIndex().isValid());
+        QTest::keyClick(lb, Qt::Key_Down);
+        QCOMPARE(lb->selectedRow(), 0);
+        QCOMPARE(lb->currentIndex().row(), 0);
+        QTest::keyClick(lb, Qt::Key_Down);
+        QCOMPARE(lb->selectedRow(), 1);
+        QCOMPARE(lb->currentIndex().row(), 1);
     }
 
     void emptyListClickChangesNothing() {

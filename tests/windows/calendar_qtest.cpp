@@ -12,6 +12,7 @@
 #include "panel/Window1.h"
 #include "support/Panel.h"
 #include "support/TestMain.h"
+#include "support/TextFit.h"
 #include "windows/Calendar.h"
 
 namespace {
@@ -126,6 +127,27 @@ private slots:
         QVERIFY(m_session->app.state().calendarDate);
         QCOMPARE(m_session->app.state().calendarDate->toDateTime(),
                  QDateTime(QDate(2026, 3, 1), QTime(9, 15)));
+    }
+
+    void everyMonthAndYearShowsInFull() {
+        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+            QCOMPARE(c->size(), QSize(226, 237));
+            for (const QComboBox* popup : {c->monthPopup, c->yearPopup}) {
+                QVERIFY(popup->count() >= 12);
+                const QRect room = popupTextRoom(popup);
+                for (int row = 0; row < popup->count(); ++row) {
+                    const QString text = popup->itemText(row);
+                    QVERIFY2(popupRowFits(popup, text), qPrintable(QStringLiteral("%1 in %2 x %3")
+                                                                       .arg(text)
+                                                                       .arg(room.width())
+                                                                       .arg(room.height())));
+                }
+                QVERIFY(c->rect().contains(popup->geometry()));
+            }
+            // Side by side, as designed.
+            QCOMPARE(c->yearPopup->y(), c->monthPopup->y());
+            QVERIFY(c->monthPopup->geometry().right() < c->yearPopup->x());
+        }));
     }
 
     void pickingADayFillsTheDateFields_data() {

@@ -18,9 +18,11 @@
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
 #include "support/TestUi.h"
+#include "support/TextFit.h"
 #include "tickora_version.h"
 #include "windows/AboutBox.h"
 #include "windows/Help.h"
+#include "windows/SelfTest.h"
 #include "windows/core/UpdateFeed.h"
 
 namespace {
@@ -161,9 +163,10 @@ private slots:
                                    "File > Print Help",
                                    "Tickora",
                                    "\u25BC",
-                                   "~/.config/autostart"})
+                                   "~/.config/autostart",
+                                   "\"Print to File (PDF)\""})
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
-        for (const char* macOnly : {"System Preferences", "Dock", "Login Items"})
+        for (const char* macOnly : {"System Preferences", "Dock", "Login Items", "Preview"})
             QVERIFY2(!text.contains(QLatin1String(macOnly)), macOnly);
     }
 
@@ -227,6 +230,40 @@ private slots:
         QVERIFY(!openHelp());
     }
 
+    void menuCommandMakesItsOpenWindowActive_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("Show Help") << "HelpShow"
+                                   << "HelpAbout";
+        QTest::newRow("About...") << "HelpAbout"
+                                  << "CheckforUpdateCheckNow";
+        QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                                   << "HelpShow";
+    }
+
+    // The window a command opens is already open behind another: the command brings it
+    // forward with the keyboard.
+    void menuCommandMakesItsOpenWindowActive() {
+        QFETCH(QString, command);
+        QFETCH(QString, other);
+        const auto windowOf = [this](const QString& item) -> QWidget* {
+            if (item == u"HelpShow") return m_app->helpWindow(App::Make::No);
+            if (item == u"HelpAbout") return m_app->aboutBox(App::Make::No);
+            return m_app->selfTest(App::Make::No);
+        };
+        QVERIFY(m_app->handleMenu(command));
+        QWidget* window = windowOf(command);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(m_app->handleMenu(other));
+        QVERIFY(QTest::qWaitForWindowActive(windowOf(other)));
+        QVERIFY(!window->isActiveWindow());
+
+        QVERIFY(m_app->handleMenu(command));
+        QCOMPARE(windowOf(command), window);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+    }
+
     void aboutBox() {
         QVERIFY(m_app->showAbout());
         AboutBox* about = m_app->aboutBox(App::Make::No);
@@ -240,6 +277,19 @@ private slots:
         QCOMPARE(about->versionLabel->text(), appversion::longText());
         QVERIFY(about->versionLabel->width() >= about->versionLabel->sizeHint().width());
         QVERIFY(about->creditsLabel->text().contains(QStringLiteral("\n\n")));
+        // Every text shows in full, runs into no other text and no button, and the credits stay
+        // within the window.
+        const QList<const QLabel*> labels = {about->nameLabel, about->versionCaption,
+                                             about->versionLabel, about->creditsLabel};
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY2(textFits(labels[i]), qPrintable(fitReport(labels[i])));
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!textArea(labels[i]).intersects(textArea(labels[j])),
+                         qPrintable(labels[i]->objectName() + u' ' + labels[j]->objectName()));
+            for (const QWidget* button : {about->emailButton, about->webButton})
+                QVERIFY(!textArea(labels[i]).intersects(button->geometry()));
+        }
+        QVERIFY(about->rect().contains(about->creditsLabel->geometry()));
 
         QTest::mouseClick(about->emailButton, Qt::LeftButton);
         QTest::mouseClick(about->webButton, Qt::LeftButton);

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 namespace {
-// One entry per paragraph, in the order a new user needs them.
+// One entry per paragraph, in the order a new user needs them. A paragraph that quotes a text
+// ending in ")" has a delimiter of its own.
 const char* const kParagraphs[] = {
     R"(Tickora is here so that you never miss something important just because you forgot to check the calendar.  Tickora keeps your appointments and remembers birthdays and anniversaries for you, year after year.)",
     R"(When Tickora is launched, the Control Panel is displayed and a status icon (▼) is added to the system tray of your desktop's panel.  Everything Tickora tells you appears there or on top of the screen.)",
@@ -20,7 +21,7 @@ const char* const kParagraphs[] = {
     R"(Daily Reminder:  The first time the computer is awakened each day, the day's schedule is flashed on top of the screen.  Choose "Thank You for the Reminder" from the ▼ menu to clear it, or "Print Today's Schedule" to print it.)",
     R"(Appointment Reminder:  When the date and time, less the "!" offset, match an appointment, its reminder is displayed on top of the screen and a sound is played.  The ▼ menu then offers "Thank You for the Reminder", "Remind me again in 5 minutes" and "Print details".)",
     R"(Future Appointments:  Choose "Print future Appointments" from the ▼ menu to print every appointment that is still to come.)",
-    R"(Birthdays and Anniversaries:  Choose "Print Birthdays and Anniversaries" from the ▼ menu to print the list, or to view it (click Preview in the print dialog, then Cancel).)",
+    R"text(Birthdays and Anniversaries:  Choose "Print Birthdays and Anniversaries" from the ▼ menu to print the list, or to view it (choose "Print to File (PDF)" in the print dialog, then open the file it writes with your document viewer).)text",
     R"(Add Tickora to your desktop's startup applications (or put its launcher into ~/.config/autostart) and it starts after each start-up, so that no reminder is missed.)",
     R"(Your appointments, birthdays and anniversaries, the Control Panel's position and the Auto Minimize setting are saved and restored from one run of Tickora to the next.  There is nothing to save by hand.)",
     R"(This help can be printed with File > Print Help.  Every printed page carries its page number and the time and date of printing at its foot.)",
