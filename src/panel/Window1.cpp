@@ -157,6 +157,8 @@ void Window1::createControls() {
     label("StaticText26", 186, 11, 31, 20, "A/P", true);
     autoMinimizeBox = new QCheckBox(QStringLiteral("Auto Minimize"), c);
     autoMinimizeBox->setFont(boldFont());
+    // Like the push buttons: a click leaves the keyboard where it was.
+    autoMinimizeBox->setFocusPolicy(Qt::TabFocus);
     place(autoMinimizeBox, "AutoMin", 453, 270, 123, 20);
     calendarButton = button("MyCalendar", 26, 208, 90, 20, "Calendar");
     delayDayButton = button("B1Day", 20, 340, 147, 22, "Delay 1 Day");

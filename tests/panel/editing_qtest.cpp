@@ -311,9 +311,9 @@ private slots:
     }
 
     void buttonsTakeTheFocusFromTabOnly() {
-        const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 7);
-        for (QPushButton* b : buttons) QCOMPARE(b->focusPolicy(), Qt::TabFocus);
+        const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 8);
+        for (QAbstractButton* b : buttons) QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         focusOn(w->noteField);
         QTest::keyClick(w->noteField, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->addButton);
