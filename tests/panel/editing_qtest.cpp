@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -311,8 +312,10 @@ private slots:
     }
 
     void buttonsTakeTheFocusFromTabOnly() {
-        const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
-        QCOMPARE(buttons.size(), 8);
+        QList<QAbstractButton*> buttons;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) buttons.append(b);
+        QCOMPARE(buttons.size(), 7);
+        buttons.append(w->autoMinimizeBox);
         for (QAbstractButton* b : buttons) QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         focusOn(w->noteField);
         QTest::keyClick(w->noteField, Qt::Key_Tab);
