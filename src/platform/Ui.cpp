@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include "platform/ModalLoop.h"
 
 namespace {
 Ui* g_installed = nullptr;
@@ -25,6 +28,16 @@ QMessageBox::Icon toQt(MessageDialog::Icon icon) {
     }
     return QMessageBox::Information;
 }
+
+// Dialogs belong to the window the user acted in: they open over it and block it (and its
+// owners) only, so the tray item and its menu keep working. They live on the heap, as that
+// window may close while they are open (from the tray) and take them along; false then.
+bool runModal(QDialog* dialog) {
+    const QPointer<QDialog> alive(dialog);
+    makeWindowModal(dialog);
+    dialog->exec();
+    return !alive.isNull();
+}
 }  // namespace
 
 Ui& ui() {
@@ -38,36 +51,41 @@ void setUi(Ui* replacement) {
 }
 
 void QtUi::msgBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    if (runModal(box)) delete box;
 }
 
 MessageDialog::Button QtUi::showMessageDialog(const MessageDialog& dialog) {
-    QMessageBox box(toQt(dialog.icon), dialog.title, dialog.message, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(dialog.explanation);
+    auto* box = new QMessageBox(toQt(dialog.icon), dialog.title, dialog.message,
+                                QMessageBox::NoButton, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(dialog.explanation);
     // Network text must never be read as markup; QMessageBox guesses otherwise.
-    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : box->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     QPushButton* action =
-        box.addButton(dialog.actionCaption.isEmpty() ? QStringLiteral("OK") : dialog.actionCaption,
-                      QMessageBox::AcceptRole);
+        box->addButton(dialog.actionCaption.isEmpty() ? QStringLiteral("OK") : dialog.actionCaption,
+                       QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     QPushButton* alternate = nullptr;
     if (dialog.cancelVisible)
-        cancel = box.addButton(
+        cancel = box->addButton(
             dialog.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : dialog.cancelCaption,
             QMessageBox::RejectRole);
     if (dialog.alternateVisible)
-        alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
-    box.setDefaultButton(action);
-    if (cancel) box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == action) return MessageDialog::Button::Action;
-    if (alternate && box.clickedButton() == alternate) return MessageDialog::Button::Alternate;
-    return MessageDialog::Button::Cancel;
+        alternate = box->addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    box->setDefaultButton(action);
+    if (cancel) box->setEscapeButton(cancel);
+    if (!runModal(box)) return MessageDialog::Button::Cancel;
+    const QAbstractButton* clicked = box->clickedButton();
+    MessageDialog::Button answer = MessageDialog::Button::Cancel;
+    if (clicked == action)
+        answer = MessageDialog::Button::Action;
+    else if (alternate && clicked == alternate)
+        answer = MessageDialog::Button::Alternate;
+    delete box;
+    return answer;
 }
 
 void QtUi::beep() {
@@ -80,8 +98,11 @@ void QtUi::showUrl(const QUrl& url) {
 
 std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    auto* dialog = new QPrintDialog(printer.get(), QApplication::activeWindow());
+    if (!runModal(dialog)) return nullptr;
+    const bool accepted = dialog->result() == QDialog::Accepted;
+    delete dialog;
+    if (!accepted) return nullptr;
     return printer;
 }
 
