@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; cat "$config"/*.err "$e2e_dir/weston.err" >&2 2>/d
 
 # The compositor listens in the script's own runtime folder (mode 0700) and shows nothing. Its
 # kiosk shell and no input method: it starts no programs of its own.
-socket=tickora-e2e
+socket='tickora-e2e'
 printf '[core]\nshell=kiosk-shell.so\n[input-method]\npath=\n' >"$e2e_dir/weston.ini"
 start_bg weston --config="$e2e_dir/weston.ini" --backend=headless-backend.so --socket="$socket" \
     --idle-time=0 2>"$e2e_dir/weston.err"
