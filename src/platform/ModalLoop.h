@@ -2,6 +2,13 @@
 
 class QEventLoop;
 class QObject;
+class QWidget;
+
+// Makes a window that is not shown yet modal to the window the user is working in (the active
+// one) and to that window's owners only, not to the whole program: the tray item, its menu and
+// the other windows keep taking clicks while it is open. A window with a parent is modal to
+// its parent's window instead. Without either it blocks nothing.
+void makeWindowModal(QWidget* window);
 
 // Keeps a window modal in a local event loop until it closes, for windows whose caller waits
 // for the answer. The window ends the loop from its close event.

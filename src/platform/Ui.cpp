@@ -5,14 +5,25 @@
 #include <QDesktopServices>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
 #include "platform/MessageDialogBox.h"
+#include "platform/ModalLoop.h"
 
 namespace {
 Ui* g_installed = nullptr;
+// Dialogs belong to the window the user acted in: they open over it and block it (and its
+// owners) only, so the tray item and its menu keep working. They live on the heap, as that
+// window may close while they are open (from the tray) and take them along; false then.
+bool runModal(QDialog* dialog) {
+    const QPointer<QDialog> alive(dialog);
+    makeWindowModal(dialog);
+    dialog->exec();
+    return !alive.isNull();
+}
 }  // namespace
 
 Ui& ui() {
@@ -26,19 +37,21 @@ void setUi(Ui* replacement) {
 }
 
 void QtUi::msgBox(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    if (runModal(box)) delete box;
 }
 
 MessageDialog::Button QtUi::showMessageDialog(const MessageDialog& dialog) {
     QWidget* parent = QApplication::activeWindow();
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    MessageDialogBox box(dialog, screen->availableGeometry(), parent);
-    box.exec();
-    return box.answer();
+    auto* box = new MessageDialogBox(dialog, screen->availableGeometry(), parent);
+    if (!runModal(box)) return MessageDialog::Button::Cancel;
+    const MessageDialog::Button answer = box->answer();
+    delete box;
+    return answer;
 }
 
 void QtUi::beep() {
@@ -51,8 +64,11 @@ void QtUi::showUrl(const QUrl& url) {
 
 std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    auto* dialog = new QPrintDialog(printer.get(), QApplication::activeWindow());
+    if (!runModal(dialog)) return nullptr;
+    const bool accepted = dialog->result() == QDialog::Accepted;
+    delete dialog;
+    if (!accepted) return nullptr;
     return printer;
 }
 

@@ -25,10 +25,10 @@ public:
         m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
 
-    void setPointSize(double points) override {
+    void setPixelSize(int pixels) override {
         QFont font = QGuiApplication::font();
         font.setBold(true);
-        font.setPointSizeF(points);
+        font.setPixelSize(pixels);
         m_layout = std::make_unique<QTextLayout>(m_text, font, m_device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -12,11 +12,13 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "panel/Window1.h"
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
 #include "shell/App.h"
+#include "shell/core/DisplayPlatform.h"
 
 namespace {
 constexpr int kUnhandledExceptionStatus = 70;
@@ -127,7 +129,20 @@ void installShutdownHandlers(App& app) {
 }
 
 int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
-    Runtime runtime(argc, argv);
+    // Qt settles its platform as the application is made; a chosen one goes in as "-platform",
+    // so that programs started from here (a browser, a mail program) still choose their own.
+    const displayplatform::Choice display = displayplatform::choose(displayplatform::fromProcess());
+    if (display.warnNativeWayland)
+        std::fprintf(stderr, "%s\n", displayplatform::nativeWaylandWarning());
+    QByteArray platformOption("-platform");
+    QByteArray platformName = display.platform;
+    std::vector<char*> args(argv, argv + argc);
+    if (!platformName.isEmpty())
+        args.insert(args.begin() + (args.empty() ? 0 : 1),
+                    {platformOption.data(), platformName.data()});
+    int argCount = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    Runtime runtime(argCount, args.data());
     const InstanceLock lock = takeSingleInstanceLock();
     if (lock.state == InstanceLock::State::OtherCopyRunning) {
         const QString text = QStringLiteral("Tickora is already running.");

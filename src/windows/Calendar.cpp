@@ -145,7 +145,7 @@ double Calendar::pickDate(const Date& date) {
 void Calendar::showModal() {
     // Closed while it was being laid out (the program is ending): nothing to show.
     if (m_closed) return;
-    setWindowModality(Qt::ApplicationModal);
+    makeWindowModal(this);
     show();
     activateWindow();
     m_modal.run(this);

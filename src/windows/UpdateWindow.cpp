@@ -17,7 +17,7 @@ UpdateWindow::UpdateWindow() {
     setObjectName(QStringLiteral("UpdateWindow"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    makeWindowModal(this);
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(300, 120);
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a tray host: the "▼" icon docks in the tray, also when
 # the tray starts after the program; a left click writes "Statusitem.Action" and opens the
-# nine-item menu; its last item quits, which takes the icon out and saves the settings.
+# nine-item menu; its last item quits, which takes the icon out and saves the settings. With a
+# message box of the program open over an announcement, the menu still opens and "Thanks for
+# the Reminder" takes the wash away.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -26,6 +28,29 @@ docked_icon() {  # waits for a tickora window inside the tray's panel and prints
     return 1
 }
 
+open_menu() {  # left-clicks the icon $1 and waits for the menu: a popup window tall enough
+               # for nine items, neither the Control Panel nor one of the windows given after $1
+    local w name menu="" skip=" $* "
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
+            [[ "$skip" == *" $w "* ]] && continue
+            name=$(xdotool getwindowname "$w")
+            [[ "$name" == Tickora\ Control\ Panel* ]] && continue
+            eval "$(xdotool getwindowgeometry --shell "$w")"
+            if (( HEIGHT >= 9 * 12 && HEIGHT < 400 )); then menu=$w; fi
+        done
+        [[ -n "$menu" ]] && { echo "$menu"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+viewable() {  # true while window $1 is mapped and viewable
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 
 # Tray first.
@@ -37,21 +62,8 @@ icon=$(docked_icon) || fail "the icon did not dock in the tray"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 (( WIDTH > 0 && HEIGHT > 0 )) || fail "the icon has no size"
 
-# A left click opens the menu: a popup window tall enough for nine items.
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-menu=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
-        [[ "$w" == "$icon" ]] && continue
-        name=$(xdotool getwindowname "$w")
-        [[ "$name" == Tickora\ Control\ Panel* ]] && continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if (( HEIGHT >= 9 * 12 && HEIGHT < 400 )); then menu=$w; fi
-    done
-    [[ -n "$menu" ]] && break
-    sleep 0.1
-done
-[[ -n "$menu" ]] || fail "a left click opened no menu"
+# A left click opens the menu.
+open_menu "$icon" >/dev/null || fail "a left click opened no menu"
 grep -q '^Statusitem.Action$' "$config/first.err" || fail "the click was not logged"
 
 # Up from the top wraps to the last item, "  Quit".
@@ -71,4 +83,40 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
 stop "$pid" "$config/later.err"
+
+# An appointment of today that has come due: the day's schedule is announced at start-up.
+# "Delete Reminder" with no row selected then asks for one in a message box, which stays open
+# while "Thanks for the Reminder" is chosen from the tray.
+printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' \
+    "$(date -d "$E2E_NOW" +%y)" "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" \
+    >"$config/tickoralog.txt"
+start_tickora 2>"$config/announced.err"
+pid=$!
+panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"
+icon=$(docked_icon) || fail "the icon did not dock in the tray"
+overlay=""
+for _ in $(seq 50); do
+    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [[ $X == 0 && $Y == 20 && $WIDTH == 1360 ]] && overlay=$id
+    done
+    [[ -n "$overlay" ]] && break
+    sleep 0.1
+done
+[[ -n "$overlay" ]] || fail "no announcement is showing"
+# The overlay lets the click through to the button, 382 pixels of content under the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove $((X + 429 + 73)) $((Y + HEIGHT - 382 + 303 + 11)) click 1
+box=$(window_of "Tickora" "$pid") || fail "Delete Reminder showed no message box"
+open_menu "$icon" "$box" >/dev/null || fail "no menu while the message box is open"
+# Down from the top is the first item.
+xdotool key Down Return
+for _ in $(seq 30); do viewable "$overlay" || break; sleep 0.1; done
+! viewable "$overlay" || fail "Thanks for the Reminder left the wash on the screen"
+viewable "$box" || fail "the message box went away with the wash"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 30); do viewable "$box" || break; sleep 0.1; done
+! viewable "$box" || fail "the message box did not close"
+grep -q "E2E appointment" "$config/tickoralog.txt" || fail "the reminder is gone"
+stop "$pid" "$config/announced.err"
 echo "tray e2e passed"

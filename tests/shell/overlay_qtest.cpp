@@ -23,9 +23,11 @@ struct Painted {
     overlay::Layout layout;
 };
 
-// Paints the text as the overlay would, on a width x height image.
-Painted paint(const QString& text, int width, int height, int scale) {
+// Paints the text as the overlay would, on a width x height image of that density.
+Painted paint(const QString& text, int width, int height, int scale, int dpi = 96) {
     Painted p{QImage(width, height, QImage::Format_ARGB32_Premultiplied), {}};
+    p.image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    p.image.setDotsPerMeterY(qRound(dpi / 0.0254));
     p.image.fill(Qt::transparent);
     QPainter painter(&p.image);
     p.layout = paintOverlay(painter, text, scale, width, height);
@@ -48,10 +50,10 @@ bool isWash(const QColor& c) {
            qAbs(c.blue() - kWash.blue()) <= 2 && qAbs(c.alpha() - kWash.alpha()) <= 1;
 }
 
-QFont boldAt(double points) {
+QFont boldAt(int pixels) {
     QFont f = QGuiApplication::font();
     f.setBold(true);
-    f.setPointSizeF(points);
+    f.setPixelSize(pixels);
     return f;
 }
 }  // namespace
@@ -65,10 +67,10 @@ private slots:
         QCOMPARE(scale, 4);
         const Painted p = paint(QStringLiteral("HH"), 1360, 788, scale);
         QCOMPARE(p.layout.factor, 20);
-        QCOMPARE(p.layout.pointSize, 80.0);
+        QCOMPARE(p.layout.pixelSize, 80);
         QCOMPARE(int(p.layout.lines.size()), 1);
 
-        // The glyphs on the image are that size, centred between x 20 and the right edge,
+        // The glyphs on the image are that many pixels, centred between x 20 and the right edge,
         // and in the middle of the height.
         const QRect ink = inkBox(p.image);
         const QRectF expected = QFontMetricsF(boldAt(80), &p.image).tightBoundingRect("HH");
@@ -114,6 +116,29 @@ private slots:
         QVERIFY(ink.top() >= 0 && ink.bottom() < 788);
     }
 
+    void theSameTextBreaksAlikeAtAnyDensity() {
+        // A typical alert that wraps, on a 1360-pixel screen, at 96 and at 144 dots per inch.
+        const QString text = QStringLiteral(
+            "Dentist appointment with Dr. Miller at the clinic on the corner of Main Street");
+        const Painted low = paint(text, 1360, 788, 4, 96);
+        const Painted high = paint(text, 1360, 788, 4, 144);
+        QCOMPARE(low.image.logicalDpiY(), 96);
+        QCOMPARE(high.image.logicalDpiY(), 144);
+        QVERIFY(low.layout.lines.size() > 1);
+        QCOMPARE(high.layout.factor, low.layout.factor);
+        QCOMPARE(high.layout.lines.size(), low.layout.lines.size());
+        for (size_t i = 0; i < low.layout.lines.size(); ++i) {
+            const overlay::Line& a = low.layout.lines[i];
+            const overlay::Line& b = high.layout.lines[i];
+            QCOMPARE(b.start, a.start);
+            QCOMPARE(b.end, a.end);
+            QCOMPARE(b.height, a.height);
+            QCOMPARE(b.x, a.x);
+            QCOMPARE(b.top, a.top);
+        }
+        QCOMPARE(inkBox(high.image), inkBox(low.image));
+    }
+
     void scheduleLinesStartOnNewLines() {
         const Painted p = paint(QStringLiteral("Schedule for Today\nAnn\n"), 1360, 788, 4);
         QCOMPARE(int(p.layout.lines.size()), 2);
@@ -125,7 +150,7 @@ private slots:
         QCOMPARE(paint(QStringLiteral("Narrower than the margin"), 10, 3, 4).layout.factor, 1);
         const Painted tiny = paint(QStringLiteral("Tiny screen"), 300, 1, 0);
         QCOMPARE(tiny.layout.factor, 1);
-        QCOMPARE(tiny.layout.pointSize, 1.0);
+        QCOMPARE(tiny.layout.pixelSize, 1);
     }
 
     void emptyTextPaintsOnlyTheWash() {

@@ -4,8 +4,8 @@
 
 namespace overlay {
 
-double pointSizeFor(int factor, int scale) {
-    return std::max(1.0, static_cast<double>(factor) * scale);
+int pixelSizeFor(int factor, int scale) {
+    return std::max(1, factor * scale);
 }
 
 namespace {
@@ -40,8 +40,8 @@ Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int heig
     const int lineWidth = width - kMargin;
     for (int factor = kStartFactor;; --factor) {
         layout.factor = factor;
-        layout.pointSize = pointSizeFor(factor, scale);
-        measurer.setPointSize(layout.pointSize);
+        layout.pixelSize = pixelSizeFor(factor, scale);
+        measurer.setPixelSize(layout.pixelSize);
         layout.lines = breakLines(measurer, textLength, lineWidth);
         if (factor <= 1 || !tooTall(layout.lines, height)) break;
     }

@@ -15,12 +15,12 @@ struct LineExtent {
     double width = 0;  // where the line ends, measured from its start
 };
 
-// Breaks and measures the announcement's text for the layout, at one point size at a time.
+// Breaks and measures the announcement's text for the layout, at one pixel size at a time.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     // Starts laying out the whole text afresh at this size.
-    virtual void setPointSize(double points) = 0;
+    virtual void setPixelSize(int pixels) = 0;
     // Where the line that begins at start ends when broken to fit width; start itself when
     // nothing more can be placed. Lines are asked for in text order, each from where the
     // previous one ended.
@@ -32,25 +32,26 @@ public:
 struct Line {
     int start = 0;
     int end = 0;
-    int height = 0;  // ascent + descent, whole points
-    int spare = 0;   // the line width less the line's own width, whole points
+    int height = 0;  // ascent + descent, whole pixels
+    int spare = 0;   // the line width less the line's own width, whole pixels
     double x = 0;    // left edge
     double top = 0;  // top edge, the vertical axis pointing down
 };
 
 struct Layout {
     int factor = kStartFactor;
-    double pointSize = 0;
+    int pixelSize = 0;
     std::vector<Line> lines;
 };
 
-// The point size for a size factor: factor x scale, never below one point so a tiny screen
-// still gets a font.
-double pointSizeFor(int factor, int scale);
+// The font's pixel size for a size factor: factor x scale, never below one pixel so a tiny
+// screen still gets a font. Pixels, not points: the fit is worked out on screen pixels, and so
+// the same text breaks into the same lines whatever the screen's density.
+int pixelSizeFor(int factor, int scale);
 
 // Lays out a text of textLength characters on a width x height area: lines broken at
 // width - 20, each centred between 20 and width, the block centred vertically. The size starts
-// at 20 x scale points and shrinks while the first line's height times the line count exceeds
+// at 20 x scale pixels and shrinks while the first line's height times the line count exceeds
 // 0.8 x height; the factor stops at 1, where the text is drawn however much of it does not fit.
 Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int height, int scale);
 
