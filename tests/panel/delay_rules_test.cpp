@@ -108,8 +108,8 @@ TEST(DelayRules, MonthTableEveryRule) {
     };
     for (const auto& c : cases) {
         const DelayedDate m = delayByMonth(q(c.year), q(c.month), q(c.day));
-        const std::string at = "rule " + std::to_string(c.rule) + " at " + c.year + "/" +
-                               c.month + "/" + c.day;
+        const std::string at =
+            "rule " + std::to_string(c.rule) + " at " + c.year + "/" + c.month + "/" + c.day;
         EXPECT_EQ(m.year, q(c.newYear)) << at;
         EXPECT_EQ(m.month, q(c.newMonth)) << at;
         EXPECT_EQ(m.day, q(c.newDay)) << at;

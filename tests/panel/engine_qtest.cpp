@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(w->alertArea->toPlainText(), state().snoozeText);
         QCOMPARE(state().alertText, state().snoozeText);
         QCOMPARE(m_session->ui.sounds.size(), 1);
-        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);  // the snooze command switched it on already
+        QCOMPARE(w->tickTimer->mode(),
+                 Timer::Mode::Repeating);  // the snooze command switched it on already
     }
 
     void openingAppliesAutoMinimizeAndFirstLaunch() {

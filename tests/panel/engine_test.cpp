@@ -33,15 +33,16 @@ TEST(Engine, EmptyListDoesNothing) {
 
 TEST(Engine, ScheduleListsYearlyEventsFirstAndNeverAlertsInTheSameTick) {
     ReminderList list;
-    load(list, {
-                   appointment("25", "3", "14", "9", "00", "AM", "Dentist"),  // due already
-                   yearly("3", "14", "Ann's birthday"),
-                   appointment("25", "03", "14", "5", "15", "pm", "Gym"),
-                   appointment("25", "3", "15", "9", "00", "AM", "Tomorrow"),
-                   yearly("03", "14", "Wedding day"),
-                   yearly("3", "15", "Not today"),
-                   appointment("25", "3", "14", "8", "00", "AM", "Listed", "", "0", {"True", "True"}),
-               });
+    load(list,
+         {
+             appointment("25", "3", "14", "9", "00", "AM", "Dentist"),  // due already
+             yearly("3", "14", "Ann's birthday"),
+             appointment("25", "03", "14", "5", "15", "pm", "Gym"),
+             appointment("25", "3", "15", "9", "00", "AM", "Tomorrow"),
+             yearly("03", "14", "Wedding day"),
+             yearly("3", "15", "Not today"),
+             appointment("25", "3", "14", "8", "00", "AM", "Listed", "", "0", {"True", "True"}),
+         });
 
     EngineTick tick = engineTick(list, kNow);
     EXPECT_TRUE(tick.hadRows);
@@ -73,12 +74,13 @@ TEST(Engine, ScheduleListsYearlyEventsFirstAndNeverAlertsInTheSameTick) {
 
 TEST(Engine, EveryDueAppointmentOfATickIsAlertedInListOrder) {
     ReminderList list;
-    load(list, {
-                   appointment("25", "3", "14", "10", "00", "AM", "Call Bob", "bring notes", "0",
-                               {"True", "False"}),
-                   appointment("25", "3", "14", "11", "00", "AM", "Later", "", "0", {"True", "False"}),
-                   appointment("24", "12", "1", "3", "05", "PM", "Long ago", "", "0", {"True", "False"}),
-               });
+    load(list,
+         {
+             appointment("25", "3", "14", "10", "00", "AM", "Call Bob", "bring notes", "0",
+                         {"True", "False"}),
+             appointment("25", "3", "14", "11", "00", "AM", "Later", "", "0", {"True", "False"}),
+             appointment("24", "12", "1", "3", "05", "PM", "Long ago", "", "0", {"True", "False"}),
+         });
     const EngineTick tick = engineTick(list, kNow);
     EXPECT_EQ(
         tick.alerts,
@@ -160,12 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Engine, OnlyFalseInAnyCaseCountsAsClear) {
     ReminderList list;
-    load(list, {
-                   appointment("25", "3", "14", "9", "00", "AM", "lower", "", "0", {"false", "True"}),
-                   appointment("25", "3", "14", "9", "00", "AM", "empty", "", "0", {"", ""}),
-                   appointment("25", "3", "14", "9", "00", "AM", "other", "", "0", {"yes", "no"}),
-                   yearly("3", "14", "yearly empty", "", {"", ""}),
-               });
+    load(list,
+         {
+             appointment("25", "3", "14", "9", "00", "AM", "lower", "", "0", {"false", "True"}),
+             appointment("25", "3", "14", "9", "00", "AM", "empty", "", "0", {"", ""}),
+             appointment("25", "3", "14", "9", "00", "AM", "other", "", "0", {"yes", "no"}),
+             yearly("3", "14", "yearly empty", "", {"", ""}),
+         });
     EngineTick tick = engineTick(list, kNow);
     EXPECT_EQ(tick.schedule, "Schedule for Today\nlower - 9:00 AM\n");
     EXPECT_EQ(flags(list, kAnnounced), QStringList({"True", "", "yes", ""}));

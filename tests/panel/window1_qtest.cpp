@@ -251,7 +251,8 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Tickora Control Panel"));
         QCOMPARE(w->centralWidget()->size(), QSize(596, 382));
-        QCOMPARE(static_cast<QMenuBar*>(w->menuBar()), static_cast<QMenuBar*>(m_session->app.menuBar()));
+        QCOMPARE(static_cast<QMenuBar*>(w->menuBar()),
+                 static_cast<QMenuBar*>(m_session->app.menuBar()));
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -336,9 +337,9 @@ private slots:
         }
         QCOMPARE(sum, width);
         QList<QLabel*> headings;
-        for (const char* name : {"StaticText5", "StaticText6", "StaticText7", "StaticText8",
-                                 "StaticText9", "StaticText26", "StaticText10", "StaticText11",
-                                 "StaticText12"})
+        for (const char* name :
+             {"StaticText5", "StaticText6", "StaticText7", "StaticText8", "StaticText9",
+              "StaticText26", "StaticText10", "StaticText11", "StaticText12"})
             headings << w->findChild<QLabel*>(QLatin1String(name));
         for (int c = 0; c <= kPrompt; ++c) {
             const int columnLeft =
@@ -538,8 +539,8 @@ private slots:
     }
 
     void dragMovesModelRows() {
-        const QByteArray file =
-            juneAppointment(1, "a") + juneAppointment(2, "b") + juneAppointment(3, "c") + juneAppointment(4, "d");
+        const QByteArray file = juneAppointment(1, "a") + juneAppointment(2, "b") +
+                                juneAppointment(3, "c") + juneAppointment(4, "d");
         open(file);
         ReminderListView* lb = w->listView;
         QAbstractItemModel* model = lb->model();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/Date.h"
+
+#include <gtest/gtest.h>
 
 TEST(Date, SettersNormaliseLikeACalendar) {
     Date d(2026, 4, 15, 10, 30);

@@ -22,9 +22,9 @@ TEST(DayCount, MonthsAndDaysCarryAsOnACalendar) {
         long long year, month, day;
         QDate is;
     } cases[] = {
-        {2026, 4, 31, QDate(2026, 5, 1)},   {2026, 13, 1, QDate(2027, 1, 1)},
-        {2026, 0, 1, QDate(2025, 12, 1)},   {2026, 3, 0, QDate(2026, 2, 28)},
-        {2024, 2, 30, QDate(2024, 3, 1)},   {2026, -11, 1, QDate(2025, 1, 1)},
+        {2026, 4, 31, QDate(2026, 5, 1)},  {2026, 13, 1, QDate(2027, 1, 1)},
+        {2026, 0, 1, QDate(2025, 12, 1)},  {2026, 3, 0, QDate(2026, 2, 28)},
+        {2024, 2, 30, QDate(2024, 3, 1)},  {2026, -11, 1, QDate(2025, 1, 1)},
         {2026, 1, 366, QDate(2027, 1, 1)},
     };
     for (const Case& c : cases)
@@ -36,7 +36,7 @@ TEST(DayCount, LeapRuleWorksOnTheTwoDigitYear) {
     struct Case {
         double year;
         bool leap;
-    } cases[] = {{24, true}, {25, false}, {26, false}, {27, false},  {28, true},
+    } cases[] = {{24, true}, {25, false}, {26, false}, {27, false},   {28, true},
                  {0, true},  {8, true},   {100, true}, {24.5, false}, {2024, true}};
     for (const Case& c : cases) EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
 }

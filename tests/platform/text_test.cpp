@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/Text.h"
+
+#include <gtest/gtest.h>
 
 using namespace text;
 
@@ -8,9 +8,9 @@ TEST(Text, ValReadsTheLeadingNumber) {
     struct Case {
         const char* in;
         double out;
-    } cases[] = {{"12ab", 12},   {"", 0},     {"abc", 0},  {"  7", 7},    {"-3", -3},
-                 {"07", 7},      {"2.5x", 2.5}, {"1e2", 100}, {"1e", 1},   {".5", 0.5},
-                 {"+4", 4},      {"- 4", 0},  {"1b2", 1},  {"12 34", 12}};
+    } cases[] = {{"12ab", 12}, {"", 0},       {"abc", 0},   {"  7", 7},   {"-3", -3},
+                 {"07", 7},    {"2.5x", 2.5}, {"1e2", 100}, {"1e", 1},    {".5", 0.5},
+                 {"+4", 4},    {"- 4", 0},    {"1b2", 1},   {"12 34", 12}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.in)), c.out) << c.in;
 }
 

@@ -1,10 +1,10 @@
+#include "platform/core/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include "platform/core/Timer.h"
 
 namespace {
 // Runs the event loop for the given time.

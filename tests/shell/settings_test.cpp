@@ -1,3 +1,5 @@
+#include "shell/core/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "platform/core/TextFile.h"
-#include "shell/core/Settings.h"
 
 namespace {
 // Each case gets an empty configuration folder.
@@ -53,22 +54,28 @@ TEST_F(SettingsFile, FileContentsTable) {
         Settings expected;
     } cases[] = {
         {"empty file", "", {0, 0, false, false}},
-        {"as written", "#Window1Position 200,310\n#MyAutoMin True\n#FirstLaunch False\n",
+        {"as written",
+         "#Window1Position 200,310\n#MyAutoMin True\n#FirstLaunch False\n",
          {200, 310, true, false}},
-        {"keys in any case", "#window1position 5,6\n#MYAUTOMIN True\n#firstlaunch true\n",
+        {"keys in any case",
+         "#window1position 5,6\n#MYAUTOMIN True\n#firstlaunch true\n",
          {5, 6, true, true}},
-        {"last occurrence wins", "#Window1Position 1,2\n#Window1Position 30\n",
+        {"last occurrence wins",
+         "#Window1Position 1,2\n#Window1Position 30\n",
          {30, 0, false, false}},
-        {"empty line ends reading", "#MyAutoMin True\n\n#FirstLaunch True\n",
+        {"empty line ends reading", "#MyAutoMin True\n\n#FirstLaunch True\n", {0, 0, true, false}},
+        {"line starting with a blank ends reading",
+         "#MyAutoMin True\n #FirstLaunch True\n",
          {0, 0, true, false}},
-        {"line starting with a blank ends reading", "#MyAutoMin True\n #FirstLaunch True\n",
-         {0, 0, true, false}},
-        {"comment lines are skipped", "'note\n#MyAutoMin True\n'more\n#FirstLaunch True\n",
+        {"comment lines are skipped",
+         "'note\n#MyAutoMin True\n'more\n#FirstLaunch True\n",
          {0, 0, true, true}},
-        {"a flag is on only for True", "#MyAutoMin  True\n#FirstLaunch yes\n",
+        {"a flag is on only for True",
+         "#MyAutoMin  True\n#FirstLaunch yes\n",
          {0, 0, false, false}},
         {"key with blank and nothing after", "#FirstLaunch \n", {0, 0, false, false}},
-        {"hash line without blank is skipped", "#FirstLaunch\n#MyAutoMin True\n",
+        {"hash line without blank is skipped",
+         "#FirstLaunch\n#MyAutoMin True\n",
          {0, 0, true, false}},
         {"position without numbers", "#Window1Position top,left\n", {0, 0, false, false}},
         {"position with leading numbers", "#Window1Position 12px, 34\n", {12, 34, false, false}},

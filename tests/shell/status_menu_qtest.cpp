@@ -124,7 +124,8 @@ private slots:
         QTest::addColumn<QString>("alert");
         QTest::addColumn<Timer::Mode>("snoozeMode");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("after an announcement") << "Reminder - Dentist" << Timer::Mode::Once << QStringList();
+        QTest::newRow("after an announcement")
+            << "Reminder - Dentist" << Timer::Mode::Once << QStringList();
         QTest::newRow("nothing announced")
             << "" << Timer::Mode::Off
             << QStringList{"There is nothing to remind you of at this time."};
@@ -194,7 +195,8 @@ private slots:
         announce(details);
         choose(5);
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);  // only items 1 and 2 restart the engine
+        QCOMPARE(m_panel->tickTimer->mode(),
+                 Timer::Mode::Off);  // only items 1 and 2 restart the engine
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);

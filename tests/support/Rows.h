@@ -24,17 +24,16 @@ struct Flags {
     const char* alerted = "False";
 };
 
-inline Reminder appointment(const char* year, const char* month, const char* day,
-                            const char* hour, const char* minute, const char* ampm,
-                            const char* what, const char* note = "", const char* prompt = "0",
-                            Flags flags = {}) {
-    return cellsRow({year, month, day, hour, minute, ampm, what, note, prompt, flags.announced,
-                     flags.alerted});
+inline Reminder appointment(const char* year, const char* month, const char* day, const char* hour,
+                            const char* minute, const char* ampm, const char* what,
+                            const char* note = "", const char* prompt = "0", Flags flags = {}) {
+    return cellsRow(
+        {year, month, day, hour, minute, ampm, what, note, prompt, flags.announced, flags.alerted});
 }
 
 // A birthday or anniversary: no year, no time, no warning.
-inline Reminder yearly(const char* month, const char* day, const char* what,
-                       const char* note = "", Flags flags = {}) {
+inline Reminder yearly(const char* month, const char* day, const char* what, const char* note = "",
+                       Flags flags = {}) {
     return cellsRow({"", month, day, "", "", "", what, note, "", flags.announced, flags.alerted});
 }
 

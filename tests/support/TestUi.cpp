@@ -2,8 +2,12 @@
 
 #include <QPrinter>
 
-TestUi::TestUi() { setUi(this); }
-TestUi::~TestUi() { setUi(nullptr); }
+TestUi::TestUi() {
+    setUi(this);
+}
+TestUi::~TestUi() {
+    setUi(nullptr);
+}
 
 void TestUi::msgBox(const QString& text) {
     messages.append(text);
@@ -15,8 +19,12 @@ MessageDialog::Button TestUi::showMessageDialog(const MessageDialog& dialog) {
     return dialogAnswers.isEmpty() ? MessageDialog::Button::Cancel : dialogAnswers.takeFirst();
 }
 
-void TestUi::beep() { ++beeps; }
-void TestUi::showUrl(const QUrl& url) { urls.append(url); }
+void TestUi::beep() {
+    ++beeps;
+}
+void TestUi::showUrl(const QUrl& url) {
+    urls.append(url);
+}
 
 std::unique_ptr<QPrinter> TestUi::openPrinterDialog() {
     ++printDialogs;
@@ -27,4 +35,6 @@ std::unique_ptr<QPrinter> TestUi::openPrinterDialog() {
     return printer;
 }
 
-void TestUi::playSound(const QString& path) { sounds.append(path); }
+void TestUi::playSound(const QString& path) {
+    sounds.append(path);
+}

@@ -62,8 +62,7 @@ QStringList oneTo(int n) {
 
 QToolButton* cellShowing(Calendar* c, const QString& day) {
     for (int i = 0; i < 37; ++i)
-        if (!c->dayCell(i)->isHidden() && c->dayCell(i)->text() == day)
-            return c->dayCell(i);
+        if (!c->dayCell(i)->isHidden() && c->dayCell(i)->text() == day) return c->dayCell(i);
     return nullptr;
 }
 
@@ -117,7 +116,8 @@ private slots:
             QCOMPARE(c->weekdayLetter(3)->text(), QStringLiteral("W"));
             QCOMPARE(c->weekdayLetter(3)->geometry(), QRect(20 + 27 * 3, 42, 24, 16));
             QCOMPARE(c->weekdayLetter(0)->palette().color(QPalette::WindowText), QColor(255, 0, 2));
-            QCOMPARE(c->weekdayLetter(1)->palette().color(QPalette::WindowText), QColor(71, 80, 255));
+            QCOMPARE(c->weekdayLetter(1)->palette().color(QPalette::WindowText),
+                     QColor(71, 80, 255));
             // Asking again while it is open gives the same window and does not block.
             QCOMPARE(m_session->app.calendar(), c);
             m_session->app.openCalendar();
@@ -183,10 +183,11 @@ private slots:
             QTest::mouseClick(cell, Qt::LeftButton);
             QVERIFY(!m_session->app.calendar(App::Make::No));
         }));
-        QCOMPARE((QStringList{panel->yearField->text(), panel->monthField->text(), panel->dayField->text()}),
+        QCOMPARE((QStringList{panel->yearField->text(), panel->monthField->text(),
+                              panel->dayField->text()}),
                  written);
-        for (QLineEdit* field :
-             {panel->hourField, panel->minuteField, panel->amPmField, panel->promptField, panel->whatField, panel->noteField})
+        for (QLineEdit* field : {panel->hourField, panel->minuteField, panel->amPmField,
+                                 panel->promptField, panel->whatField, panel->noteField})
             QCOMPARE(field->text(), QString());
         QCOMPARE(panel->focusWidget(), panel->hourField);
         QCOMPARE(m_session->app.state().calendarDate->day(), day.toInt());

@@ -21,15 +21,17 @@ const Date kDecember10(2026, 12, 10, 8, 0, 30);
 }  // namespace
 
 TEST(Reports, ExampleLines) {
-    EXPECT_EQ(lines(buildToday({appointment("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4")},
-                               kDecember10)),
-              QStringList{"09:30 AM - Dentist - Room 4"});
+    EXPECT_EQ(
+        lines(buildToday({appointment("26", "12", "10", "9", "30", "AM", "Dentist", "Room 4")},
+                         kDecember10)),
+        QStringList{"09:30 AM - Dentist - Room 4"});
     EXPECT_EQ(lines(buildToday({yearly("3", "7", "Wedding anniversary", "send card")},
                                Date(2027, 3, 7, 12, 0))),
               QStringList{"Wedding anniversary"});
-    EXPECT_EQ(lines(buildFuture({appointment("27", "1", "5", "3", "15", "PM", "Car service", "Garage")},
-                                kDecember10)),
-              QStringList{"01-05-27 at 03:15 PM - Car service - Garage"});
+    EXPECT_EQ(
+        lines(buildFuture({appointment("27", "1", "5", "3", "15", "PM", "Car service", "Garage")},
+                          kDecember10)),
+        QStringList{"01-05-27 at 03:15 PM - Car service - Garage"});
     EXPECT_EQ(lines(buildBirthdays({yearly("3", "7", "Wedding anniversary", "send card")})),
               QStringList{"03-07   Wedding anniversary : send card"});
 }
@@ -93,8 +95,8 @@ TEST(Reports, FutureComparesToTheMinute) {
          Date(2026, 12, 10, 23, 0), true},
         {"yearly event never", yearly("12", "25", "Christmas", ""), Date(2026, 12, 10, 6, 0),
          false},
-        {"next year", appointment("27", "1", "1", "1", "00", "AM", "New", ""), Date(2026, 12, 31, 23, 59),
-         true},
+        {"next year", appointment("27", "1", "1", "1", "00", "AM", "New", ""),
+         Date(2026, 12, 31, 23, 59), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines(buildFuture({c.row}, c.now)).size(), c.listed ? 1 : 0) << c.name;

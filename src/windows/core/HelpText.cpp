@@ -3,8 +3,9 @@
 #include <QStringList>
 
 namespace {
-// One entry per paragraph, in the order a new user needs them. A paragraph that quotes a text
-// ending in ")" has a delimiter of its own.
+// One entry per paragraph, in the order a new user needs them, one a line. A paragraph that
+// quotes a text ending in ")" has a delimiter of its own.
+// clang-format off
 const char* const kParagraphs[] = {
     R"(Tickora is here so that you never miss something important just because you forgot to check the calendar.  Tickora keeps your appointments and remembers birthdays and anniversaries for you, year after year.)",
     R"(When Tickora is launched, the Control Panel is displayed and a status icon (▼) is added to the system tray of your desktop's panel.  Everything Tickora tells you appears there or on top of the screen.)",
@@ -26,6 +27,7 @@ const char* const kParagraphs[] = {
     R"(Your appointments, birthdays and anniversaries, the Control Panel's position and the Auto Minimize setting are saved and restored from one run of Tickora to the next.  There is nothing to save by hand.)",
     R"(This help can be printed with File > Print Help.  Every printed page carries its page number and the time and date of printing at its foot.)",
 };
+// clang-format on
 }  // namespace
 
 QString helpText() {
