@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -42,6 +43,18 @@ QRect textArea(const QLabel* label) {
     const QPoint origin =
         label->contentsRect().topLeft() + QPoint(label->margin(), label->margin());
     return labelNeeds(label, room).translated(origin + label->pos());
+}
+
+QRect inkArea(const QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Painting changes nothing of the label; QWidget::render is not const only by its signature.
+    const_cast<QLabel*>(label)->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
+    return ink.translated(label->pos());
 }
 
 QRect popupTextRoom(const QComboBox* box) {

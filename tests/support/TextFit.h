@@ -14,6 +14,8 @@ bool textFits(const QLabel* label, QSize size = QSize());
 QString fitReport(const QLabel* label);
 // Where the label's text stands, in its parent's coordinates.
 QRect textArea(const QLabel* label);
+// The pixels the label's text paints (not its lines' full height), in its parent's coordinates.
+QRect inkArea(const QLabel* label);
 // The room the style gives a pop-up menu's chosen row: its text field, less the pixel the text
 // keeps from each side.
 QRect popupTextRoom(const QComboBox* box);

@@ -277,14 +277,14 @@ private slots:
         QCOMPARE(about->versionLabel->text(), appversion::longText());
         QVERIFY(about->versionLabel->width() >= about->versionLabel->sizeHint().width());
         QVERIFY(about->creditsLabel->text().contains(QStringLiteral("\n\n")));
-        // Every text shows in full, runs into no other text and no button, and the credits stay
-        // within the window.
+        // Every text shows in full, paints over no other text and runs into no button, and the
+        // credits stay within the window.
         const QList<const QLabel*> labels = {about->nameLabel, about->versionCaption,
                                              about->versionLabel, about->creditsLabel};
         for (int i = 0; i < labels.size(); ++i) {
             QVERIFY2(textFits(labels[i]), qPrintable(fitReport(labels[i])));
             for (int j = i + 1; j < labels.size(); ++j)
-                QVERIFY2(!textArea(labels[i]).intersects(textArea(labels[j])),
+                QVERIFY2(!inkArea(labels[i]).intersects(inkArea(labels[j])),
                          qPrintable(labels[i]->objectName() + u' ' + labels[j]->objectName()));
             for (const QWidget* button : {about->emailButton, about->webButton})
                 QVERIFY(!textArea(labels[i]).intersects(button->geometry()));
