@@ -51,7 +51,7 @@ int createBeside(const QByteArray& target, QByteArray& name) {
 }
 
 void syncFolderOf(const QByteArray& target) {
-    const int slash = static_cast<int>(target.lastIndexOf('/'));
+    const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(slash > 0 ? slash : 1);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -137,9 +137,9 @@ ReadResult<QStringList> readLines(const QString& path) {
     if (!bytes.content) return {{}, bytes.error};
     const QString all = QString::fromUtf8(*bytes.content);
     QStringList lines;
-    const int n = static_cast<int>(all.size());
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
+    const qsizetype n = all.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = all[i];
         if (c != u'\n' && c != u'\r') continue;
         lines.append(all.mid(start, i - start));
