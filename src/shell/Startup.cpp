@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -96,11 +97,16 @@ InstanceLock takeSingleInstanceLock() {
         return result;
     }
     result.file.reset();
-    if (otherCopy) {
+    // A folder or anything else in the lock file's place is no copy of ours either.
+    const QFileInfo inPlace(path);
+    const bool notAFile = inPlace.exists() && !inPlace.isFile();
+    if (otherCopy && !notAFile) {
         result.state = InstanceLock::State::OtherCopyRunning;
     } else {
-        result.reason =
-            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), whyNotWritable(folder));
+        const QString why = !notAFile         ? whyNotWritable(folder)
+                            : inPlace.isDir() ? qt_error_string(EISDIR)
+                                              : QStringLiteral("Not a regular file");
+        result.reason = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), why);
     }
     return result;
 }

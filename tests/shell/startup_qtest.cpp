@@ -252,15 +252,26 @@ private slots:
     }
 
     // A configuration folder that can't be made (here below a regular file, which stops root
-    // too) is no other copy: the lock is unavailable, with the system's reason.
-    void lockInAFolderThatCantBeMadeIsUnavailable() {
-        m_session->env.write(QStringLiteral("file"), "x");
-        qputenv("XDG_CONFIG_HOME",
-                m_session->env.path(QStringLiteral("file/config")).toLocal8Bit());
+    // too), or a folder where the lock file belongs, is no other copy: the lock is
+    // unavailable, with the system's reason.
+    void lockThatCantBeMadeIsUnavailable_data() {
+        QTest::addColumn<bool>("folderInPlace");
+        QTest::newRow("configuration folder below a file") << false;
+        QTest::newRow("a folder in the lock file's place") << true;
+    }
+    void lockThatCantBeMadeIsUnavailable() {
+        QFETCH(bool, folderInPlace);
+        if (folderInPlace) {
+            QVERIFY(QDir().mkpath(m_session->env.path(QStringLiteral("tickora.lock"))));
+        } else {
+            m_session->env.write(QStringLiteral("file"), "x");
+            qputenv("XDG_CONFIG_HOME",
+                    m_session->env.path(QStringLiteral("file/config")).toLocal8Bit());
+        }
         const InstanceLock lock = takeSingleInstanceLock();
         QCOMPARE(lock.state, InstanceLock::State::Unavailable);
         QVERIFY(!lock.file);
-        QVERIFY2(lock.reason.contains(QStringLiteral("file/config/tickora.lock (")) &&
+        QVERIFY2(lock.reason.contains(QStringLiteral("tickora.lock (")) &&
                      !lock.reason.contains(QStringLiteral("unknown")),
                  qPrintable(lock.reason));
     }
