@@ -58,8 +58,15 @@ void HttpSocket::headersReceived() {
 void HttpSocket::bodyReceived() {
     QNetworkReply* reply = m_reply;
     if (!reply || sender() != reply) return;
-    m_body += reply->read(replyLimit + 1 - m_body.size());
-    if (m_body.size() > replyLimit) refuse();
+    takeBody(*reply);
+}
+
+bool HttpSocket::takeBody(QNetworkReply& reply) {
+    // One byte past the limit is enough to know the reply is too long.
+    m_body += reply.read(replyLimit + 1 - m_body.size());
+    if (m_body.size() <= replyLimit) return true;
+    refuse();
+    return false;
 }
 
 void HttpSocket::refuse() {
@@ -71,11 +78,7 @@ void HttpSocket::refuse() {
 void HttpSocket::finished() {
     QNetworkReply* reply = m_reply;
     if (!reply || sender() != reply) return;
-    m_body += reply->read(replyLimit + 1 - m_body.size());
-    if (m_body.size() > replyLimit) {
-        refuse();
-        return;
-    }
+    if (!takeBody(*reply)) return;
     m_reply = nullptr;
     reply->deleteLater();
     const QByteArray body = std::exchange(m_body, QByteArray());

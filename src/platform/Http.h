@@ -36,6 +36,9 @@ private:
     void headersReceived();
     void bodyReceived();
     void finished();
+    // Adds what has arrived to the body; false when that passes the limit and the reply was
+    // refused.
+    bool takeBody(QNetworkReply& reply);
     void refuse();
 
     QPointer<QNetworkReply> m_reply;
