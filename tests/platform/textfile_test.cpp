@@ -2,8 +2,6 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+
+#include "support/WriteLimit.h"
 
 namespace {
 QString writeRaw(const QTemporaryDir& dir, const QByteArray& bytes) {
@@ -165,11 +165,8 @@ TEST(TextFile, WriteStoppedPartWayLeavesTheOldFileByteForByte) {
     const QString path = writeRaw(dir, old);
     const QStringList lines(2000, QStringLiteral("a new line that will not fit under the limit"));
     const int status = inChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = {};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+        const WriteLimit limit(4096);
+        if (!limit.isSet()) return 3;
         const textfile::WriteResult result = textfile::writeLines(path, lines);
         if (result) return 1;
         return result.error == QStringLiteral("File too large") ? 0 : 2;

@@ -1,7 +1,6 @@
 // What the user hears when the reminder or the settings file cannot be read or written: once
 // per run of failures, as a message box, or on standard error where no window can be shown; the
 // rows stay in the Control Panel and a file that could not be read is never written over.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "shell/core/Settings.h"
 #include "support/Panel.h"
 #include "support/TestMain.h"
+#include "support/WriteLimit.h"
 
 namespace {
 const QByteArray kFile =
@@ -38,26 +38,8 @@ QString settingsNotSaved(const QString& reason) {
         .arg(reason);
 }
 
-// A file size limit under the reminder file's size while it lives: every save stops part-way,
-// as on a full disk.
-class WriteLimit {
-public:
-    WriteLimit() {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit small = m_old;
-        small.rlim_cur = 64;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~WriteLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old = {};
-    void (*m_oldHandler)(int) = nullptr;
-};
+// A file size limit under the reminder file's size: every save stops part-way.
+constexpr rlim_t kBelowTheFile = 64;
 
 // Standard error, caught in a file while this lives.
 class StderrCatcher {
@@ -109,7 +91,7 @@ private slots:
         Window1* w = openPanel(*m_session, kFile);
         const QStringList& messages = m_session->ui.messages;
         {
-            const WriteLimit limit;
+            const WriteLimit limit(kBelowTheFile);
             emit w->remindersChanged();
             emit w->remindersChanged();
         }
@@ -124,7 +106,7 @@ private slots:
 
         const QByteArray saved = m_session->env.read(kReminderFileName);
         {
-            const WriteLimit limit;
+            const WriteLimit limit(kBelowTheFile);
             emit w->remindersChanged();
         }
         QCOMPARE(messages.size(), 2);
