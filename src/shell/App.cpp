@@ -173,44 +173,58 @@ bool App::handleMenu(const QString& itemName) {
 void App::statusMenuAction(int tag) {
     switch (tag) {
         case 1:
-            hideOverlay();
-            controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
+            dismissAnnouncement();
             break;
         case 2:
-            hideOverlay();
-            snooze();
+            snoozeAnnouncement();
             break;
         case 3:
             showControlPanel();
             break;
         case 4:
-            showControlPanel();
-            pauseSeconds(0.5);
-            openCalendar();
+            showCalendarCommand();
             break;
         case 5:
-            hideOverlay();
             printDetails();
             break;
         case 6:
-        case 7:
-        case 8: {
-            hideOverlay();
-            const Report report = tag == 6   ? Report::Today
-                                  : tag == 7 ? Report::Future
-                                             : Report::Birthdays;
-            Window1* panel = controlPanel();
-            printReport(report, panel->reminders().rows(), m_state.alertText, *panel->reportArea);
+            printReportCommand(Report::Today);
             break;
-        }
+        case 7:
+            printReportCommand(Report::Future);
+            break;
+        case 8:
+            printReportCommand(Report::Birthdays);
+            break;
         case 9:
-            if (m_statusItem) m_statusItem->removeFromTray();
-            // Its close saves the settings and the reminders and ends the program.
-            controlPanel()->close();
+            quitCommand();
             break;
         default:
             break;
     }
+}
+
+void App::dismissAnnouncement() {
+    hideOverlay();
+    controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
+}
+
+void App::showCalendarCommand() {
+    showControlPanel();
+    pauseSeconds(0.5);
+    openCalendar();
+}
+
+void App::printReportCommand(Report report) {
+    hideOverlay();
+    Window1* panel = controlPanel();
+    printReport(report, panel->reminders().rows(), m_state.alertText, *panel->reportArea);
+}
+
+void App::quitCommand() {
+    if (m_statusItem) m_statusItem->removeFromTray();
+    // Its close saves the settings and the reminders and ends the program.
+    controlPanel()->close();
 }
 
 void App::showControlPanel() {
@@ -223,7 +237,8 @@ void App::showControlPanel() {
     panel->activateWindow();
 }
 
-void App::snooze() {
+void App::snoozeAnnouncement() {
+    hideOverlay();
     Window1* panel = controlPanel();
     if (!m_state.alertText.isEmpty()) {
         m_state.snoozeText = m_state.alertText;
@@ -235,6 +250,7 @@ void App::snooze() {
 }
 
 void App::printDetails() {
+    hideOverlay();
     Window1* panel = controlPanel();
     if (panel->alertArea->toPlainText().isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));

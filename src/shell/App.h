@@ -11,6 +11,7 @@
 #include "panel/core/ReminderList.h"
 #include "platform/WindowSlot.h"
 #include "shell/core/RunState.h"
+#include "windows/Reports.h"
 
 class AboutBox;
 class Calendar;
@@ -95,9 +96,14 @@ private:
     void panelClosed(Window1& panel);
     // Tells of a failed save once, until a save of that file works again.
     void noteSave(const QString& error, bool& failing, const QString& message);
+    // The status menu's commands, in menu order.
+    void dismissAnnouncement();
+    void snoozeAnnouncement();
     void showControlPanel();
-    void snooze();
+    void showCalendarCommand();
     void printDetails();
+    void printReportCommand(Report report);
+    void quitCommand();
     void hideOverlay();
     template <class W>
     W* track(W* window);

@@ -96,6 +96,8 @@ void MyOverlayWindow::redraw() {
     repaint();
 }
 
+void MyOverlayWindow::setAnswerButtonsShown(bool) {}
+
 void MyOverlayWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintOverlay(painter, m_state.alertText, m_state.overlayScale, width(), height());

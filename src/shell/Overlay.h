@@ -17,6 +17,13 @@ public:
     explicit MyOverlayWindow(const RunState& state);
     // Repaints with what alertText holds now.
     void redraw();
+    // Where no tray carries the menu, the wash answers the announcement itself with two
+    // buttons, which alone take clicks.
+    void setAnswerButtonsShown(bool shown);
+
+signals:
+    void thanksClicked();
+    void snoozeClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -64,6 +64,10 @@ void MyStatusItem::removeFromTray() {
     m_tray->hide();
 }
 
+bool MyStatusItem::trayShown() const {
+    return m_inTray && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void MyStatusItem::onClick() {
     debugLog(QStringLiteral("Statusitem.Action"));
 }

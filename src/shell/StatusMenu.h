@@ -28,6 +28,8 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     // Takes the item out of the tray.
     void removeFromTray();
+    // True while a tray shows the icon, so its menu can be reached there.
+    bool trayShown() const;
 
     void onClick();
     void onDoubleClick();
@@ -38,6 +40,8 @@ public:
 
 signals:
     void itemChosen(int tag);
+    // A tray appeared and shows the icon, or the one that showed it went away.
+    void trayShownChanged(bool shown);
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
