@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -63,6 +64,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     // A command clicked with the mouse leaves the keyboard in the field that had it.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+void closeOnEscape(QWidget* window) {
+    new QShortcut(QKeySequence::Cancel, window, window, &QWidget::close);
 }
 
 void setTextGrowingRight(QLabel* label, const QString& text) {

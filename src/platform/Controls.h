@@ -16,6 +16,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 // the default button. Tab reaches it, a click leaves the focus where it was.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place, const QFont& font);
+// Escape anywhere in the window closes it, as its close box does.
+void closeOnEscape(QWidget* window);
 // Sets the label's text; a text longer than the label grows it to the right instead of being
 // cut off.
 void setTextGrowingRight(QLabel* label, const QString& text);

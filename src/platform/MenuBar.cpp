@@ -68,6 +68,13 @@ QMenu* MenuBar::addTopMenu(const QString& name, const QString& text, Kind kind) 
     return menu;
 }
 
+QMenu* MenuBar::addActionsMenu(const QString& name, const QString& text,
+                               const QList<QAction*>& actions) {
+    QMenu* menu = addTopMenu(name, text);
+    menu->addActions(actions);
+    return menu;
+}
+
 QAction* MenuBar::addItem(const QString& menu, const QString& name, const QString& text,
                           const QString& shortcut, Kind kind) {
     QAction* action = topMenu(menu)->addAction(text);

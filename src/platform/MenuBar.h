@@ -21,6 +21,9 @@ public:
     QMenu* topMenu(const QString& name) const;
     // Runs the handler bound to the item's name; false when none is.
     bool dispatch(const QString& itemName);
+    // Appends a top menu of that name holding those actions, which stay their owner's: what
+    // they do is theirs, not the bar's handlers'.
+    QMenu* addActionsMenu(const QString& name, const QString& text, const QList<QAction*>& actions);
 
 protected:
     enum class Kind { Plain, Application, Quit };

@@ -1,12 +1,15 @@
 #include "shell/App.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "panel/Window1.h"
 #include "platform/Pause.h"
@@ -42,9 +45,15 @@ void bringForward(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
+
+// The two commands that answer an announcement, at their places in the status menu.
+constexpr int kThanksCommand = 0;
+constexpr int kSnoozeCommand = 1;
 }  // namespace
 
-App::App() : m_menuBar(newMainMenuBar()) {
+App::App() {
+    makeStatusCommands();
+    m_menuBar = newMainMenuBar();
     addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return checkForUpdates(); });
     addMenuHandler(QStringLiteral("HelpShow"), [this] { return showHelp(); });
     addMenuHandler(QStringLiteral("HelpAbout"), [this] { return showAbout(); });
@@ -100,14 +109,44 @@ void App::createOverlay(const QRect& screen, const QRect& available) {
         return;
     }
     m_overlay = std::move(window);
+    connect(m_overlay.get(), &MyOverlayWindow::thanksClicked, m_statusCommands[kThanksCommand],
+            &QAction::trigger);
+    connect(m_overlay.get(), &MyOverlayWindow::snoozeClicked, m_statusCommands[kSnoozeCommand],
+            &QAction::trigger);
+    m_overlay->setAnswerButtonsShown(!m_trayShown);
 }
 
 void App::createStatusItem() {
     m_statusItem = std::make_unique<MyStatusItem>();
-    connect(m_statusItem.get(), &MyStatusItem::itemChosen, this, &App::statusMenuAction);
     m_statusItem->putInTray();
     m_statusItem->setTitle(QStringLiteral("\u25BC"));
-    m_statusItem->buildMenu();
+    m_statusItem->buildMenu(m_statusCommands);
+    offerCommandsInTray(m_statusItem->trayShown());
+    if (!m_trayShown) tellWhereTheCommandsAre(false);
+    connect(m_statusItem.get(), &MyStatusItem::trayShownChanged, this, &App::trayChanged);
+}
+
+void App::trayChanged(bool shown) {
+    if (shown == m_trayShown) return;
+    offerCommandsInTray(shown);
+    tellWhereTheCommandsAre(shown);
+}
+
+void App::offerCommandsInTray(bool tray) {
+    m_trayShown = tray;
+    for (const QPointer<QMenu>& menu : std::as_const(m_barStatusMenus))
+        if (menu) menu->menuAction()->setVisible(!tray);
+    if (m_overlay) m_overlay->setAnswerButtonsShown(!tray);
+}
+
+void App::tellWhereTheCommandsAre(bool tray) {
+    std::fprintf(stderr, "%s\n",
+                 tray
+                     ? "tickora: a system tray shows the \u25BC menu now; it leaves the menu bars, "
+                       "and the announcement goes without its buttons."
+                     : "tickora: no system tray shows the \u25BC menu; the menu bars of the "
+                       "Control Panel and Help carry it, and the announcement has its own "
+                       "buttons, until a tray does.");
 }
 
 void App::showAlert() {
@@ -156,7 +195,16 @@ MenuBar1* App::menuBar() const {
 MenuBar1* App::newMainMenuBar() {
     auto* bar = new MenuBar1;
     bar->setFallback([this](const QString& name) { return handleMenu(name); });
+    addStatusMenu(bar);
     return bar;
+}
+
+void App::addStatusMenu(MenuBar* bar) {
+    QMenu* menu = bar->addActionsMenu(QStringLiteral("StatusMenuBarMenu"), QStringLiteral("\u25BC"),
+                                      m_statusCommands);
+    menu->menuAction()->setVisible(!m_trayShown);
+    m_barStatusMenus.removeIf([](const QPointer<QMenu>& gone) { return !gone; });
+    m_barStatusMenus.append(menu);
 }
 
 void App::addMenuHandler(const QString& itemName, std::function<bool()> handler) {
@@ -170,37 +218,24 @@ bool App::handleMenu(const QString& itemName) {
 
 // The status menu
 
-void App::statusMenuAction(int tag) {
-    switch (tag) {
-        case 1:
-            dismissAnnouncement();
-            break;
-        case 2:
-            snoozeAnnouncement();
-            break;
-        case 3:
-            showControlPanel();
-            break;
-        case 4:
-            showCalendarCommand();
-            break;
-        case 5:
-            printDetails();
-            break;
-        case 6:
-            printReportCommand(Report::Today);
-            break;
-        case 7:
-            printReportCommand(Report::Future);
-            break;
-        case 8:
-            printReportCommand(Report::Birthdays);
-            break;
-        case 9:
-            quitCommand();
-            break;
-        default:
-            break;
+void App::makeStatusCommands() {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Thanks for the Reminder", [this] { dismissAnnouncement(); }},
+        {"  Remind me again in 5 minutes", [this] { snoozeAnnouncement(); }},
+        {"  Show Appointments", [this] { showControlPanel(); }},
+        {"  Show Calendar", [this] { showCalendarCommand(); }},
+        {"  Print Appointment Details", [this] { printDetails(); }},
+        {"  Print Today's Schedule", [this] { printReportCommand(Report::Today); }},
+        {"  Print Future Appointments", [this] { printReportCommand(Report::Future); }},
+        {"  Print Birthdays and Anniversaries", [this] { printReportCommand(Report::Birthdays); }},
+        // Quitting takes the tray away: not while its menu is still in its signal.
+        {"  Quit", [this] { QTimer::singleShot(0, this, &App::quitCommand); }},
+    };
+    for (const auto& [title, run] : commands) {
+        auto* command = new QAction(QString::fromUtf8(title), this);
+        command->setObjectName(QStringLiteral("StatusMenuItem%1").arg(m_statusCommands.size() + 1));
+        connect(command, &QAction::triggered, this, run);
+        m_statusCommands.append(command);
     }
 }
 
@@ -352,6 +387,7 @@ Help* App::helpWindow(Make make) {
         auto* bar = new MenuBar2;
         bar->addMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
         bar->setFallback([this](const QString& name) { return handleMenu(name); });
+        addStatusMenu(bar);
         return track(new Help(bar));
     });
 }

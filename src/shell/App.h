@@ -16,10 +16,13 @@
 class AboutBox;
 class Calendar;
 class Help;
+class MenuBar;
 class MenuBar1;
 class MenuBar2;
 class MyOverlayWindow;
 class MyStatusItem;
+class QAction;
+class QMenu;
 class QRect;
 class QWidget;
 class SelfTest;
@@ -28,11 +31,13 @@ class Window1;
 
 // The application: it owns the run's state and every window, makes the pieces of the interface
 // when they are first needed and wires them together. Its four menu handlers serve the main
-// menu bar, and its status menu commands serve the tray item.
+// menu bar; its nine status commands serve the tray item's menu and, where the desktop has no
+// tray, a "▼" menu in each menu bar and the wash's two buttons.
 class App : public QObject {
     Q_OBJECT
 public:
-    // Makes the main menu bar, which the Control Panel takes, and binds the four handlers.
+    // Makes the status commands and the main menu bar, which the Control Panel takes, and binds
+    // the four handlers.
     App();
     // Closes down whatever the run made.
     ~App() override;
@@ -51,8 +56,9 @@ public:
     // Runs the handler bound to the name; false when none is.
     bool handleMenu(const QString& itemName);
 
-    // What the status menu item with that tag (1 to 9) does; other tags do nothing.
-    void statusMenuAction(int tag);
+    // The status menu's nine commands, in menu order: one action each, whichever menu or
+    // button offers it.
+    const QList<QAction*>& statusCommands() const { return m_statusCommands; }
 
     // The run's windows: the open one of each kind, or, unless told not to, a new one. A new
     // Control Panel is hidden and opened over the reminder file (one that is there but cannot be
@@ -73,7 +79,8 @@ public:
     // Makes the announcement overlay over an available screen area (left 0, top 20, the
     // available width, the available height plus 20); says so when it cannot.
     void createOverlay(const QRect& screen, const QRect& available);
-    // Puts the "▼" status item with its nine-item menu into the tray.
+    // Puts the "▼" status item with its nine-item menu into the tray; while no tray shows it,
+    // the menu bars and the wash offer the commands instead.
     void createStatusItem();
     // Shows the overlay with what alertText holds, and plays the alert sound.
     void showAlert();
@@ -89,7 +96,15 @@ public:
     void sendNoticesTo(NoticeTo where) { m_noticesTo = where; }
 
 private:
+    void makeStatusCommands();
     MenuBar1* newMainMenuBar();
+    // Gives the bar the "▼" menu, shown while no tray carries the commands.
+    void addStatusMenu(MenuBar* bar);
+    // Offers the commands in the tray, or in the menu bars and on the wash.
+    void offerCommandsInTray(bool tray);
+    void trayChanged(bool shown);
+    // Says on standard error where the commands are offered now.
+    static void tellWhereTheCommandsAre(bool tray);
     std::vector<Reminder> loadReminders();
     void saveReminders(Window1& panel);
     void saveSettings(Window1& panel);
@@ -109,6 +124,11 @@ private:
     W* track(W* window);
 
     RunState m_state;
+    QList<QAction*> m_statusCommands;
+    // The menu bars' "▼" menus; each goes with its bar.
+    QList<QPointer<QMenu>> m_barStatusMenus;
+    // A tray shows the status item, and its menu carries the commands.
+    bool m_trayShown = false;
     QPointer<MenuBar1> m_menuBar;
     QHash<QString, std::function<bool()>> m_handlers;
     std::unique_ptr<MyOverlayWindow> m_overlay;

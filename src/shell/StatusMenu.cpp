@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
-#include <QTimer>
-#include <cstdio>
 
 #include "platform/core/DebugLog.h"
 
@@ -25,8 +23,6 @@ QIcon triangleIcon() {
     painter.end();
     return QIcon(pixmap);
 }
-
-constexpr int kQuitTag = 9;
 }  // namespace
 
 MyStatusItem::MyStatusItem() : m_tray(new QSystemTrayIcon(this)) {
@@ -39,10 +35,6 @@ MyStatusItem::~MyStatusItem() {
 }
 
 void MyStatusItem::putInTray() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        std::fprintf(stderr,
-                     "tickora: the desktop shows no system tray; the \u25BC menu will appear "
-                     "as soon as one does.\n");
     m_inTray = true;
     // Qt docks the icon by itself when a tray turns up later.
     if (!m_tray->icon().isNull()) m_tray->show();
@@ -95,30 +87,9 @@ void MyStatusItem::activated(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-void MyStatusItem::buildMenu() {
-    static const char* const titles[] = {"Thanks for the Reminder",
-                                         "  Remind me again in 5 minutes",
-                                         "  Show Appointments",
-                                         "  Show Calendar",
-                                         "  Print Appointment Details",
-                                         "  Print Today's Schedule",
-                                         "  Print Future Appointments",
-                                         "  Print Birthdays and Anniversaries",
-                                         "  Quit"};
+void MyStatusItem::buildMenu(const QList<QAction*>& commands) {
     auto* menu = new QMenu;
     menu->setObjectName(QStringLiteral("StatusMenu"));
-    for (int tag = 1; tag <= kQuitTag; ++tag) {
-        auto* item = new QAction(QString::fromUtf8(titles[tag - 1]), menu);
-        item->setObjectName(QStringLiteral("StatusMenuItem%1").arg(tag));
-        item->setData(tag);
-        connect(item, &QAction::triggered, this, [this, tag] {
-            if (tag == kQuitTag)
-                // Quitting takes the tray away: not while the menu is still in its signal.
-                QTimer::singleShot(0, this, [this] { emit itemChosen(kQuitTag); });
-            else
-                emit itemChosen(tag);
-        });
-        menu->addAction(item);
-    }
+    menu->addActions(commands);
     setMenu(menu);
 }

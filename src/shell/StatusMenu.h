@@ -1,23 +1,25 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <memory>
 
+class QAction;
 class QMenu;
 
 // The "▼" status item in the desktop's tray, with the program's everyday commands.
-// A left click opens the menu just as a right click does. What an item does is up to whoever
-// listens to itemChosen.
+// A left click opens the menu just as a right click does. What an item does is its action's
+// own: the actions belong to whoever gave them.
 class MyStatusItem : public QObject {
     Q_OBJECT
 public:
     MyStatusItem();
     ~MyStatusItem() override;
 
-    // Puts the item into the tray. When the desktop has no tray, says so once on standard error;
-    // the icon then appears as soon as a tray does.
+    // Puts the item into the tray. When the desktop has no tray, the icon appears as soon as a
+    // tray does.
     void putInTray();
     QString title() const { return m_title; }
     // The icon shows the title "▼" as a drawn triangle.
@@ -34,12 +36,10 @@ public:
     void onClick();
     void onDoubleClick();
 
-    // Gives the item its nine-item menu. Each item's tag (1 to 9) is its QAction data and its
-    // object name is "StatusMenuItem" followed by the tag.
-    void buildMenu();
+    // Gives the item its menu, holding those actions in that order.
+    void buildMenu(const QList<QAction*>& commands);
 
 signals:
-    void itemChosen(int tag);
     // A tray appeared and shows the icon, or the one that showed it went away.
     void trayShownChanged(bool shown);
 

@@ -28,6 +28,7 @@ AboutBox::AboutBox() {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(264, 258);
+    closeOnEscape(this);
 
     nameLabel = makeLabel(this, "StaticText1", QStringLiteral("Tickora"), {20, 20, 224, 45},
                           arial(30), Qt::AlignHCenter | Qt::AlignVCenter);

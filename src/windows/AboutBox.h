@@ -5,7 +5,8 @@
 class QLabel;
 class QPushButton;
 
-// The product's name, the running version, the credits and two links to the maker.
+// The product's name, the running version, the credits and two links to the maker. Escape
+// closes it.
 class AboutBox : public QWidget {
     Q_OBJECT
 public:

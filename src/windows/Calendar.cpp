@@ -33,6 +33,8 @@ Calendar::Calendar(RunState& state) : m_state(state) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Calendar"));
     setFixedSize(226, 237);
+    // Escape ends the modal run as the close box does: no date is picked.
+    closeOnEscape(this);
     createControls();
 }
 

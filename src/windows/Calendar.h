@@ -14,7 +14,8 @@ struct RunState;
 
 // The month calendar from which a date is picked. It is modal while it is open: openModal()
 // returns only after it has closed. A picked date is announced by datePicked; whoever opened
-// the Calendar enters it where it belongs.
+// the Calendar enters it where it belongs. Escape closes it as its close box does, with no date
+// picked.
 class Calendar : public QWidget {
     Q_OBJECT
 public:

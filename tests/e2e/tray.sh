@@ -47,10 +47,6 @@ open_menu() {  # left-clicks the icon $1 and waits for the menu: a popup window 
     return 1
 }
 
-viewable() {  # true while window $1 is mapped and viewable
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 
 # Tray first.

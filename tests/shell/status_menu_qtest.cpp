@@ -9,12 +9,14 @@
 #include <memory>
 
 #include "panel/Window1.h"
+#include "shell/MenuBars.h"
 #include "shell/Overlay.h"
 #include "shell/StatusMenu.h"
 #include "support/Panel.h"
 #include "support/Pdf.h"
 #include "support/TestMain.h"
 #include "windows/Calendar.h"
+#include "windows/Help.h"
 
 namespace {
 const QStringList kTitles = {"Thanks for the Reminder",
@@ -46,8 +48,15 @@ private:
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
 
     QAction* item(int tag) {
-        return statusItem()->menu()->findChild<QAction*>(
-            QStringLiteral("StatusMenuItem%1").arg(tag));
+        for (QAction* action : statusItem()->menu()->actions())
+            if (action->objectName() == QStringLiteral("StatusMenuItem%1").arg(tag)) return action;
+        return nullptr;
+    }
+
+    // The "▼" menu of the bar, which carries the commands while no tray does.
+    static QMenu* barStatusMenu(QWidget* window) {
+        auto* bar = window->findChild<MenuBar*>();
+        return bar ? bar->topMenu(QStringLiteral("StatusMenuBarMenu")) : nullptr;
     }
 
     // Chooses the item as the user would, through the menu's own action.
@@ -93,11 +102,61 @@ private slots:
         for (QAction* a : actions) titles << a->text();
         QCOMPARE(titles, kTitles);
         for (int tag = 1; tag <= 9; ++tag) {
-            QCOMPARE(actions[tag - 1]->data().toInt(), tag);
             QVERIFY(actions[tag - 1]->isEnabled());
             QVERIFY(actions[tag - 1]->shortcut().isEmpty());
             QCOMPARE(item(tag), actions[tag - 1]);
         }
+    }
+
+    // One action per command, whichever menu offers it: the tray's, and the "▼" menus of the
+    // Control Panel's and the Help window's menu bars.
+    void everyMenuOffersTheSameActions() {
+        const QList<QAction*> commands = statusItem()->menu()->actions();
+        QCOMPARE(commands, app().statusCommands());
+        for (QWidget* window : QList<QWidget*>{m_panel, app().helpWindow()}) {
+            QMenu* menu = barStatusMenu(window);
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), QStringLiteral("\u25BC"));
+            QCOMPARE(menu->actions(), commands);
+        }
+    }
+
+    // Without a tray the menu bars carry the commands and the wash answers; once a tray shows
+    // the item they leave the bars, a Help window opened then included, and come back with it
+    // gone.
+    void withoutATrayTheMenuBarsCarryTheCommands() {
+        emit statusItem()->trayShownChanged(false);
+        QMenu* panelMenu = barStatusMenu(m_panel);
+        QVERIFY(panelMenu->menuAction()->isVisible());
+
+        announce(QStringLiteral("Reminder - Dentist"));
+        panelMenu->actions().first()->trigger();
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+
+        emit statusItem()->trayShownChanged(true);
+        QVERIFY(!panelMenu->menuAction()->isVisible());
+        QMenu* helpMenu = barStatusMenu(app().helpWindow());
+        QVERIFY(!helpMenu->menuAction()->isVisible());
+
+        emit statusItem()->trayShownChanged(false);
+        QVERIFY(panelMenu->menuAction()->isVisible());
+        QVERIFY(helpMenu->menuAction()->isVisible());
+    }
+
+    // The wash's two buttons are the first two commands.
+    void washButtonsAnswerTheAnnouncement() {
+        announce(QStringLiteral("Reminder - Dentist"));
+        emit overlay()->thanksClicked();
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Off);
+
+        announce(QStringLiteral("Reminder - Dentist"));
+        emit overlay()->snoozeClicked();
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Once);
+        QCOMPARE(app().state().snoozeText, QStringLiteral("Reminder - Dentist"));
     }
 
     void clicksAreLoggedAndALeftClickOpensTheMenu() {

@@ -193,11 +193,24 @@ private slots:
         QCOMPARE(m_session->app.state().calendarDate->day(), day.toInt());
     }
 
-    void closeBoxWritesNothing() {
+    void closingWritesNothing_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void closingWritesNothing() {
+        QFETCH(bool, escape);
         prefillPanel();
-        QVERIFY(whileCalendarOpen(m_session->app, [](Calendar* c) {
+        QVERIFY(whileCalendarOpen(m_session->app, [escape](Calendar* c) {
             choose(c->monthPopup, QStringLiteral("June"));
-            c->close();
+            if (escape) {
+                QVERIFY(QTest::qWaitForWindowActive(c));
+                QTest::keyClick(c->focusWidget() ? c->focusWidget() : c, Qt::Key_Escape);
+            } else {
+                c->close();
+            }
+            QVERIFY(!c->isVisible());
         }));
         for (QLineEdit* field : panel->entryFields()) QVERIFY(!field->text().isEmpty());
         QCOMPARE(panel->whatField->text(), QStringLiteral("Dentist"));

@@ -306,6 +306,13 @@ private slots:
         QVERIFY(m_app->showAbout());
         QVERIFY(m_app->aboutBox(App::Make::No));
         QCOMPARE(m_app->aboutBox(App::Make::No)->versionLabel->text(), appversion::longText());
+
+        // Escape closes it as the close box does.
+        about = m_app->aboutBox(App::Make::No);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about, Qt::Key_Escape);
+        settle();
+        QVERIFY(!m_app->aboutBox(App::Make::No));
     }
 };
 

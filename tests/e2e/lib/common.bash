@@ -115,6 +115,10 @@ window_of() {  # waits for a visible window of title $1 and prints its id; gives
     return 1
 }
 
+viewable() {  # true while window $1 is mapped and viewable
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
 wait_gone() {  # waits for the process to end
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
