@@ -229,6 +229,11 @@ void Window1::onRestore() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
+    // A close that came while the owner asked (a signal) has closed the panel already.
+    if (!m_closing && m_mayClose && !m_mayClose() && !m_closing) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_closing) return;
     m_closing = true;
