@@ -291,7 +291,8 @@ std::vector<Reminder> App::loadReminders() {
     m_remindersPath = read.error.isEmpty() ? reminderFilePath() : unreadSidePath();
     // A file that could not be read is not the place for this run's reminders, and a new one
     // beside it is made only once there is something to keep.
-    m_keepReminderFile = !read.error.isEmpty() || (read.content && read.content->keepFileUntilChange);
+    m_keepReminderFile =
+        !read.error.isEmpty() || (read.content && read.content->keepFileUntilChange);
     return read.content ? std::move(read.content->rows) : std::vector<Reminder>();
 }
 
@@ -345,7 +346,8 @@ bool App::panelClosing(Window1& panel) {
     MessageDialog question;
     question.title = QStringLiteral("Tickora");
     question.icon = MessageDialog::Icon::Caution;
-    question.message = QStringLiteral("Tickora could not save %1.").arg(unsaved.join(QStringLiteral(" and ")));
+    question.message =
+        QStringLiteral("Tickora could not save %1.").arg(unsaved.join(QStringLiteral(" and ")));
     question.explanation = QStringLiteral(
         "Try Again keeps the Control Panel open with everything in it; close it again once the "
         "problem is solved. Quit Without Saving loses what was not saved.");

@@ -61,7 +61,8 @@ QString notALockFile(const QString& path) {
     struct stat info = {};
     if (::lstat(name.constData(), &info) != 0) return {};
     if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
-        return errno == ENOENT ? QStringLiteral("a link that leads nowhere") : qt_error_string(errno);
+        return errno == ENOENT ? QStringLiteral("a link that leads nowhere")
+                               : qt_error_string(errno);
     if (S_ISDIR(info.st_mode)) return qt_error_string(EISDIR);
     return S_ISREG(info.st_mode) ? QString() : QStringLiteral("Not a regular file");
 }
@@ -140,8 +141,8 @@ InstanceLock takeSingleInstanceLock() {
     if (otherCopy)
         result.state = InstanceLock::State::OtherCopyRunning;
     else
-        result.reason = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path),
-                                                      whyNotWritable(folder));
+        result.reason =
+            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), whyNotWritable(folder));
     return result;
 }
 

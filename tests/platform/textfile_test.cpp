@@ -90,10 +90,12 @@ TEST(TextFile, LineThatIsNotUtf8IsReadAsWindows1252) {
         QStringList lines;
     } cases[] = {
         {"Caf\xe9\n", {QStringLiteral("Café")}},
-        {"\x80 \x93quoted\x94\r\nCaf\xc3\xa9\n", {QStringLiteral("€ “quoted”"), QStringLiteral("Café")}},
+        {"\x80 \x93quoted\x94\r\nCaf\xc3\xa9\n",
+         {QStringLiteral("€ “quoted”"), QStringLiteral("Café")}},
         {"ok\xff\xfe\n\x81\x8d", {QStringLiteral("okÿþ"), QStringLiteral("\u0081\u008d")}},
         // Overlong, surrogate and past U+10FFFF: no UTF-8.
-        {"\xc0\xaf\n\xed\xa0\x80\n\xf4\x90\x80\x80", {QStringLiteral("À¯"), QStringLiteral("í\u00a0€"), QStringLiteral("ô\u0090€€")}},
+        {"\xc0\xaf\n\xed\xa0\x80\n\xf4\x90\x80\x80",
+         {QStringLiteral("À¯"), QStringLiteral("í\u00a0€"), QStringLiteral("ô\u0090€€")}},
         {"\xf0\x9f\x94\x94 bell", {QStringLiteral("🔔 bell")}},
     };
     for (const Case& c : cases) {
@@ -228,7 +230,7 @@ TEST(TextFile, WriteThroughALinkKeepsTheLink) {
     d.mkdir(QStringLiteral("elsewhere"));
     struct Case {
         const char* link;
-        const char* target;  // as the link holds it
+        const char* target;   // as the link holds it
         const char* written;  // the file that holds the new content, empty for none
         const char* error;
     } cases[] = {
@@ -240,17 +242,21 @@ TEST(TextFile, WriteThroughALinkKeepsTheLink) {
         {"loop", "loop", "", "Too many levels of symbolic links"},
     };
     writeRaw(dir, "x");
-    QFile::rename(d.filePath(QStringLiteral("f.txt")), d.filePath(QStringLiteral("elsewhere/there.txt")));
+    QFile::rename(d.filePath(QStringLiteral("f.txt")),
+                  d.filePath(QStringLiteral("elsewhere/there.txt")));
     for (const Case& c : cases) {
         const QString link = d.filePath(QString::fromUtf8(c.link));
-        const QByteArray target = *c.target ? QByteArray(c.target)
-                                            : QFile::encodeName(d.filePath(QStringLiteral("elsewhere/absolute.txt")));
+        const QByteArray target =
+            *c.target ? QByteArray(c.target)
+                      : QFile::encodeName(d.filePath(QStringLiteral("elsewhere/absolute.txt")));
         ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(link).constData()), 0);
         const std::string before = entries(dir.path());
-        EXPECT_EQ(textfile::writeLines(link, {QStringLiteral("new")}).error.toStdString(), c.error) << c.link;
+        EXPECT_EQ(textfile::writeLines(link, {QStringLiteral("new")}).error.toStdString(), c.error)
+            << c.link;
         EXPECT_EQ(kindAt(link), "other") << c.link;
         EXPECT_EQ(entries(dir.path()), before) << c.link;
-        if (*c.written) EXPECT_EQ(readRaw(d.filePath(QString::fromUtf8(c.written))), "new\n") << c.link;
+        if (*c.written)
+            EXPECT_EQ(readRaw(d.filePath(QString::fromUtf8(c.written))), "new\n") << c.link;
     }
 }
 

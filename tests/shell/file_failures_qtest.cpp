@@ -223,9 +223,8 @@ private slots:
         const QString side = m_session->env.path(kSideFile);
         putInPlace(kind, path);
         Window1* w = openPanel(*m_session);
-        const QString reason = kind == QStringLiteral("folder")
-                                   ? kDirectory
-                                   : QStringLiteral("Not a regular file");
+        const QString reason =
+            kind == QStringLiteral("folder") ? kDirectory : QStringLiteral("Not a regular file");
         QCOMPARE(m_session->ui.messages,
                  QStringList{QStringLiteral("Tickora could not read your reminders from %1 (%2). "
                                             "It will not write over that file: the reminders of "
@@ -268,8 +267,9 @@ private slots:
         QTest::newRow("Latin-1") << QByteArray("\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse\n")
                                  << QStringLiteral("Café");
         QTest::newRow("Windows-1252 beside UTF-8")
-            << QByteArray("\t3\t1\t\t\t\t\x93Zo\xeb\x94\t\t\tFalse\tFalse\n"
-                          "\t3\t2\t\t\t\tZo\xc3\xab\t\t\tFalse\tFalse\n")
+            << QByteArray(
+                   "\t3\t1\t\t\t\t\x93Zo\xeb\x94\t\t\tFalse\tFalse\n"
+                   "\t3\t2\t\t\t\tZo\xc3\xab\t\t\tFalse\tFalse\n")
             << QStringLiteral("“Zoë”");
     }
     void lineThatIsNotUtf8IsKeptUntilAChange() {
@@ -320,9 +320,9 @@ private slots:
         QCOMPARE(w->reminders().count(), reminders && targetThere ? 3 : 0);
         if (reminders) emit w->remindersChanged();
         const QString error = QStringLiteral("No such file or directory");
-        QCOMPARE(m_session->ui.messages,
-                 reminders && !folderThere ? QStringList{notSaved(env.path(name), error)}
-                                           : QStringList());
+        QCOMPARE(m_session->ui.messages, reminders && !folderThere
+                                             ? QStringList{notSaved(env.path(name), error)}
+                                             : QStringList());
         m_session->ui.dialogAnswers = {MessageDialog::Button::Alternate};
         w->close();
         QVERIFY(isLink(env.path(name)));
@@ -347,9 +347,9 @@ private slots:
         for (const QString& name : ours + theirs.mid(0, 3)) m_session->env.write(name, "x");
         link(m_session->env.path(kReminderFileName), m_session->env.path(theirs.last()));
         removeLeftoverSaves();
-        QStringList left = QDir(m_session->env.configDir())
-                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                          QDir::NoDotAndDotDot);
+        QStringList left =
+            QDir(m_session->env.configDir())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QStringList expected = theirs;
         left.sort();
         expected.sort();

@@ -84,8 +84,8 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"ten TABs only: a yearly row of empty cells", "\t\t\t\t\t\t\t\t\t\t\n", {Reminder{}}},
         {"a line that is not UTF-8 read as Windows-1252",
          "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes \x80\t\t0\tFalse\tFalse\n",
-         {cellsRow({"26", "ÿþ", "1", "1", "00", "AM", "Bad Ã( bytes €", "", "0", "False",
-                    "False"})},
+         {cellsRow(
+             {"26", "ÿþ", "1", "1", "00", "AM", "Bad Ã( bytes €", "", "0", "False", "False"})},
          true},
         {"Latin-1 and UTF-8 lines mixed",
          "\t1\t2\t\t\t\tCaf\xe9\n\t1\t2\t\t\t\tCaf\xc3\xa9\n",
@@ -103,7 +103,8 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
 
 // A line read as Windows-1252 is written back as UTF-8, every character kept.
 TEST(ReminderCodec, Windows1252LineIsWrittenBackAsUtf8) {
-    EXPECT_EQ(save(load("\t12\t24\t\t\t\tCaf\xe9 \x93" "Eve\x94\t\t\tTrue\tFalse\n")),
+    EXPECT_EQ(save(load("\t12\t24\t\t\t\tCaf\xe9 \x93"
+                        "Eve\x94\t\t\tTrue\tFalse\n")),
               QByteArray("\t12\t24\t\t\t\tCaf\xc3\xa9 \xe2\x80\x9c"
                          "Eve\xe2\x80\x9d\t\t\tTrue\tFalse\n"));
 }

@@ -289,8 +289,8 @@ private slots:
             << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file");
         QTest::newRow("a link that leads nowhere")
             << QStringLiteral("gone") << QStringLiteral("a link that leads nowhere");
-        QTest::newRow("a link to itself")
-            << QStringLiteral("tickora.lock") << QStringLiteral("Too many levels of symbolic links");
+        QTest::newRow("a link to itself") << QStringLiteral("tickora.lock")
+                                          << QStringLiteral("Too many levels of symbolic links");
     }
     void oddLockIsNoOtherCopy() {
         QFETCH(QString, kind);
