@@ -360,7 +360,9 @@ bool App::panelClosing(Window1& panel) {
 }
 
 void App::panelClosed() {
-    QCoreApplication::exit(m_exitStatus);
+    // The exit status goes out through exitStatus(): exit() with no event loop running would
+    // stop every later one (a test's) at once.
+    QCoreApplication::quit();
 }
 
 // The windows

@@ -222,6 +222,7 @@ int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
         app.scheduleStartup();
         if (afterStartup) QTimer::singleShot(0, &app, [&app, afterStartup] { afterStartup(app); });
         status = Runtime::exec();
+        if (status == 0) status = app.exitStatus();
     } catch (const std::exception& e) {
         reportUnhandledException(QString::fromLocal8Bit(e.what()));
         status = kUnhandledExceptionStatus;

@@ -33,12 +33,7 @@ rm -f "$config/tickora.lock"
 printf '4242\nTickora\nfaraway\n' >"$config/tickora.lock"
 start_tickora 2>"$config/host.err"
 pid=$!
-box=$(window_of "Tickora" "$pid") || fail "no message for a lock of another host"
-xdotool windowfocus --sync "$box" key Return
-set +e
-wait "$pid"
-status=$?
-set -e
+answer_message "$pid"
 [[ $status -ne 0 ]] || fail "started over a lock of another host"
 grep -qx "Tickora seems to be running on faraway with this configuration folder. If it is not, delete $config/tickora.lock." \
     "$config/host.err" || fail "host lock: $(cat "$config/host.err")"

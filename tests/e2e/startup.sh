@@ -21,12 +21,7 @@ window_of "Tickora Help" >/dev/null || fail "first launch shows no Help window"
 # A second copy says so in a message box and on standard error, and leaves both files alone.
 start_tickora 2>"$config/second.err"
 second=$!
-box=$(window_of "Tickora") || fail "second copy showed no message"
-xdotool windowfocus --sync "$box" key Return
-set +e
-wait "$second"
-status=$?
-set -e
+answer_message "$second"
 [[ $status -ne 0 ]] || fail "second copy exited with 0"
 grep -q "Tickora is already running." "$config/second.err" || fail "second copy said nothing"
 [[ ! -e "$config/tickora.txt" ]] || fail "second copy wrote the settings file"
@@ -57,10 +52,8 @@ window_of "Tickora Control Panel" "$pid" >/dev/null ||
     fail "no Control Panel without a configuration folder: $(cat "$config/unwritable.err")"
 kill -TERM "$pid"
 wait_gone "$pid" || fail "tickora did not end after SIGTERM"
-set +e
-wait "$pid"
-status=$?
-set -e
+status=0
+wait "$pid" || status=$?
 [[ $status -eq 1 ]] || fail "ended with $status after a failed save"
 grep -q "could not take its lock file $config/file/config/tickora.lock (" "$config/unwritable.err" ||
     fail "no reason given: $(cat "$config/unwritable.err")"
