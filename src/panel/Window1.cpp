@@ -229,8 +229,9 @@ void Window1::onRestore() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
-    // A close that came while the owner asked (a signal) has closed the panel already.
-    if (!m_closing && m_mayClose && !m_mayClose() && !m_closing) {
+    const bool refused = !m_closing && m_mayClose && !m_mayClose();
+    // A close that came while the owner asked (a signal) has closed the panel meanwhile.
+    if (refused && !m_closing) {
         event->ignore();
         return;
     }
