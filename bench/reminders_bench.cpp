@@ -108,7 +108,7 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
         state.PauseTiming();
         w->reminders().clear();
         state.ResumeTiming();
-        w->reminders().appendRows(*readReminderFile(logPath()).content);
+        w->reminders().appendRows(readReminderFile(logPath()).content->rows);
         benchmark::DoNotOptimize(w->reminders().count());
     }
     if (w->reminders().count() != kRows) state.SkipWithError("not every row was loaded");

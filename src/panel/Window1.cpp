@@ -229,6 +229,12 @@ void Window1::onRestore() {
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
+    const bool refused = !m_closing && m_mayClose && !m_mayClose();
+    // A close that came while the owner asked (a signal) has closed the panel meanwhile.
+    if (refused && !m_closing) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_closing) return;
     m_closing = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <vector>
 
 #include "panel/core/ReminderList.h"
@@ -78,6 +79,9 @@ public:
     void runEngine();
     void showSnoozedAlert();
 
+    // Asked before the panel closes; false keeps it open (its owner could not save).
+    void setCloseCheck(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
+
 signals:
     // The run state's alertText holds an announcement to show now.
     void alertReady();
@@ -103,4 +107,5 @@ private:
     RunState& m_state;
     ReminderList m_rows;
     bool m_closing = false;
+    std::function<bool()> m_mayClose;
 };

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QScreen>
 
 #include "platform/MessageDialogBox.h"
@@ -36,10 +36,24 @@ void setUi(Ui* replacement) {
     g_installed = replacement;
 }
 
+void openUrl(const QUrl& url) {
+    ui().showUrl(url, [url] {
+        const bool mail = url.scheme() == QStringLiteral("mailto");
+        ui().msgBox(mail ? QStringLiteral("Tickora could not start a mail program. The address "
+                                          "is: %1")
+                               .arg(url.path())
+                         : QStringLiteral("Tickora could not open a web browser. The address "
+                                          "is: %1")
+                               .arg(url.toString()));
+    });
+}
+
 void QtUi::msgBox(const QString& text) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                                 QMessageBox::Ok, QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
+    // An address or a file name in the text can be copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (runModal(box)) delete box;
 }
 
@@ -58,8 +72,23 @@ void QtUi::beep() {
     QApplication::beep();
 }
 
-void QtUi::showUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+void QtUi::showUrl(const QUrl& url, std::function<void()> failed) {
+    // xdg-open tells by its status whether a program took the address; Qt's own opening only
+    // tells whether xdg-open started. Not owned: a browser it runs must outlive the run.
+    auto* opener = new QProcess;
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) failed();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         opener->deleteLater();
+                         failed();
+                     });
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 std::unique_ptr<QPrinter> QtUi::openPrinterDialog() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 #include "platform/MessageDialog.h"
@@ -18,8 +19,9 @@ public:
     virtual void msgBox(const QString& text) = 0;
     virtual MessageDialog::Button showMessageDialog(const MessageDialog& dialog) = 0;
     virtual void beep() = 0;
-    // Opens an address with the desktop's handler (browser, mail program).
-    virtual void showUrl(const QUrl& url) = 0;
+    // Opens an address with the desktop's handler (browser, mail program); failed runs, maybe
+    // later, when no program took it.
+    virtual void showUrl(const QUrl& url, std::function<void()> failed) = 0;
     // The print dialog: a printer ready to paint on, or nothing when the user cancels.
     virtual std::unique_ptr<QPrinter> openPrinterDialog() = 0;
     // Plays the sound file at path; false when it cannot be played.
@@ -31,13 +33,17 @@ Ui& ui();
 // Installs a Ui (not owned); null puts the production one back.
 void setUi(Ui* replacement);
 
+// Opens a web or mail address; one that no program takes is shown in a message, where the user
+// can copy it.
+void openUrl(const QUrl& url);
+
 // The production Ui over Qt's dialogs, desktop services and sound.
 class QtUi : public Ui {
 public:
     void msgBox(const QString& text) override;
     MessageDialog::Button showMessageDialog(const MessageDialog& dialog) override;
     void beep() override;
-    void showUrl(const QUrl& url) override;
+    void showUrl(const QUrl& url, std::function<void()> failed) override;
     std::unique_ptr<QPrinter> openPrinterDialog() override;
     void playSound(const QString& path) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include "platform/Pause.h"
 #include "platform/Printing.h"
 #include "platform/Ui.h"
+#include "platform/core/Date.h"
 #include "platform/core/Folders.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
@@ -37,6 +39,16 @@ QString reminderFilePath() {
 
 QString settingsFilePath() {
     return folders::preferencesChild(kSettingsFileName);
+}
+
+// A new file beside a reminder file that could not be read, named for the start of the run.
+QString unreadSidePath() {
+    const QString stem = QStringLiteral("tickoralog-unread-") +
+                         wallclock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = folders::preferencesChild(stem + QStringLiteral(".txt"));
+    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
+        path = folders::preferencesChild(stem + QStringLiteral("-%1.txt").arg(n));
+    return path;
 }
 
 // In front, and with the keyboard: a raised window alone leaves the keys with the one before.
@@ -311,14 +323,18 @@ void App::runUpdateCheck() {
 std::vector<Reminder> App::loadReminders() {
     auto read = readReminderFile(reminderFilePath());
     m_unreadReminders = read.error;
-    return read.content ? std::move(*read.content) : std::vector<Reminder>();
+    m_remindersPath = read.error.isEmpty() ? reminderFilePath() : unreadSidePath();
+    // A file that could not be read is not the place for this run's reminders, and a new one
+    // beside it is made only once there is something to keep.
+    m_keepReminderFile =
+        !read.error.isEmpty() || (read.content && read.content->keepFileUntilChange);
+    return read.content ? std::move(read.content->rows) : std::vector<Reminder>();
 }
 
-void App::noteSave(const QString& error, bool& failing, const QString& message) {
+void App::noteSave(bool failed, bool& failing, const QString& text) {
     const bool told = failing;
-    failing = !error.isEmpty();
+    failing = failed;
     if (!failing || told) return;
-    const QString text = message.arg(error);
     if (m_noticesTo == NoticeTo::StandardError)
         std::fprintf(stderr, "%s\n", qPrintable(text));
     else
@@ -326,32 +342,61 @@ void App::noteSave(const QString& error, bool& failing, const QString& message) 
 }
 
 void App::saveReminders(Window1& panel) {
-    // A file that is there but could not be read holds reminders the list does not.
-    const QString error =
-        m_unreadReminders.isEmpty()
-            ? writeReminderFile(reminderFilePath(), panel.reminders().rows()).error
-            : QStringLiteral("the file could not be read at start");
-    noteSave(error, m_remindersFailing,
-             QStringLiteral("Tickora could not save your reminders (%1). They stay in the Control "
-                            "Panel and will be saved with your next change."));
+    m_keepReminderFile = false;
+    const QString error = writeReminderFile(m_remindersPath, panel.reminders().rows()).error;
+    noteSave(!error.isEmpty(), m_remindersFailing,
+             QStringLiteral("Tickora could not save your reminders to %1 (%2). They stay in the "
+                            "Control Panel and will be saved with your next change.")
+                 .arg(m_remindersPath, error));
 }
 
-void App::saveSettings(Window1& panel) {
+QString App::saveSettings(Window1& panel) {
     panel.readAutoMinimizeBox();
     Settings saved = m_state.settings;
     saved.top = panel.top();
     saved.left = panel.left();
-    noteSave(writeSettings(settingsFilePath(), saved).error, m_settingsFailing,
-             QStringLiteral("Tickora could not save its settings (%1). They stay in the Control "
-                            "Panel and will be saved with your next change."));
+    return writeSettings(settingsFilePath(), saved).error;
 }
 
-void App::panelClosed(Window1& panel) {
-    // The run's last save: a failure is told again, since no later change will mend it.
-    m_settingsFailing = false;
-    m_remindersFailing = false;
-    saveSettings(panel);
-    saveReminders(panel);
+bool App::panelClosing(Window1& panel) {
+    const QString settingsError = saveSettings(panel);
+    const QString remindersError =
+        m_keepReminderFile ? QString()
+                           : writeReminderFile(m_remindersPath, panel.reminders().rows()).error;
+    m_remindersFailing = !remindersError.isEmpty();
+    if (settingsError.isEmpty() && remindersError.isEmpty()) return true;
+    // What was not saved now is lost with the run: the user decides, or, with no one left to
+    // ask (a signal, the session's end), standard error and the exit status tell.
+    QStringList unsaved;
+    if (!settingsError.isEmpty())
+        unsaved << QStringLiteral("its settings to %1 (%2)").arg(settingsFilePath(), settingsError);
+    if (!remindersError.isEmpty())
+        unsaved << QStringLiteral("your reminders to %1 (%2)").arg(m_remindersPath, remindersError);
+    if (m_noticesTo == NoticeTo::StandardError) {
+        for (const QString& what : std::as_const(unsaved))
+            std::fprintf(stderr, "Tickora ended without saving %s.\n", qPrintable(what));
+        m_exitStatus = 1;
+        return true;
+    }
+    MessageDialog question;
+    question.title = QStringLiteral("Tickora");
+    question.icon = MessageDialog::Icon::Caution;
+    question.message =
+        QStringLiteral("Tickora could not save %1.").arg(unsaved.join(QStringLiteral(" and ")));
+    question.explanation = QStringLiteral(
+        "Try Again keeps the Control Panel open with everything in it; close it again once the "
+        "problem is solved. Quit Without Saving loses what was not saved.");
+    question.actionCaption = QStringLiteral("Try Again");
+    question.alternateVisible = true;
+    question.alternateCaption = QStringLiteral("Quit Without Saving");
+    if (ui().showMessageDialog(question) != MessageDialog::Button::Alternate) return false;
+    m_exitStatus = 1;
+    return true;
+}
+
+void App::panelClosed() {
+    // The exit status goes out through exitStatus(): exit() with no event loop running would
+    // stop every later one (a test's) at once.
     QCoreApplication::quit();
 }
 
@@ -368,16 +413,17 @@ Window1* App::controlPanel(Make make) {
         connect(panel, &Window1::calendarRequested, this, &App::openCalendar);
         connect(panel, &Window1::helpRequested, this, [this] { helpWindow(); });
         connect(panel, &Window1::remindersChanged, this, [this, panel] { saveReminders(*panel); });
-        connect(panel, &Window1::closed, this, [this, panel] { panelClosed(*panel); });
+        panel->setCloseCheck([this, panel] { return panelClosing(*panel); });
+        connect(panel, &Window1::closed, this, &App::panelClosed);
         panel->onOpen(loadReminders());
         return panel;
     });
     // Once the panel is in its slot, so that a request while the box is up finds it.
     if (!m_unreadReminders.isEmpty())
-        ui().msgBox(
-            QStringLiteral("Tickora could not read your reminders from %1 (%2). It will not "
-                           "write over that file while it runs.")
-                .arg(reminderFilePath(), m_unreadReminders));
+        ui().msgBox(QStringLiteral("Tickora could not read your reminders from %1 (%2). It will "
+                                   "not write over that file: the reminders of this run are "
+                                   "saved to %3.")
+                        .arg(reminderFilePath(), m_unreadReminders, m_remindersPath));
     return made;
 }
 

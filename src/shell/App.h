@@ -94,6 +94,11 @@ public:
     // window can be shown (the end by a signal or with the desktop session).
     enum class NoticeTo { MessageBox, StandardError };
     void sendNoticesTo(NoticeTo where) { m_noticesTo = where; }
+    // The status the run ends with: 1 when a file was left unsaved at the end, else 0.
+    int exitStatus() const { return m_exitStatus; }
+    // Where this run's reminders are saved: the reminder file, or a new file beside it when the
+    // one that is there could not be read at start.
+    QString remindersPath() const { return m_remindersPath; }
 
 private:
     void makeStatusCommands();
@@ -106,11 +111,16 @@ private:
     // Says on standard error where the commands are offered now.
     static void tellWhereTheCommandsAre(bool tray);
     std::vector<Reminder> loadReminders();
+    // After a change in the list.
     void saveReminders(Window1& panel);
-    void saveSettings(Window1& panel);
-    void panelClosed(Window1& panel);
+    // Writes the settings file; why it could not be written, or empty.
+    QString saveSettings(Window1& panel);
+    // The run's last saves, before the Control Panel closes; false keeps it open, when a save
+    // failed and the user chose to try again.
+    bool panelClosing(Window1& panel);
+    void panelClosed();
     // Tells of a failed save once, until a save of that file works again.
-    void noteSave(const QString& error, bool& failing, const QString& message);
+    void noteSave(bool failed, bool& failing, const QString& text);
     // The status menu's commands, in menu order.
     void dismissAnnouncement();
     void snoozeAnnouncement();
@@ -142,8 +152,13 @@ private:
     // Every window made, so that none outlives the run.
     QList<QPointer<QWidget>> m_windows;
     NoticeTo m_noticesTo = NoticeTo::MessageBox;
+    int m_exitStatus = 0;
     // Why the reminder file that is there could not be read; no save then writes over it.
     QString m_unreadReminders;
+    QString m_remindersPath;
+    // Nothing is saved to m_remindersPath until the user changes something: what was read
+    // would not be written back as it was, or there is nothing of this run to keep yet.
+    bool m_keepReminderFile = false;
     // The last save of that file failed, and the user was told.
     bool m_remindersFailing = false;
     bool m_settingsFailing = false;

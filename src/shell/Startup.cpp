@@ -1,12 +1,14 @@
 #include "shell/Startup.h"
 
-#include <sys/socket.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cerrno>
@@ -18,16 +20,22 @@
 #include "panel/Window1.h"
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
+#include "platform/core/TextFile.h"
 #include "shell/App.h"
 #include "shell/core/DisplayPlatform.h"
+#include "shell/core/ReminderFile.h"
+#include "shell/core/Settings.h"
 
 namespace {
 constexpr int kUnhandledExceptionStatus = 70;
 int g_signalFds[2] = {-1, -1};
 
 void onSignal(int) {
+    // The pipe does not block: when it is full, a close is on its way already.
+    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalFds[1], &byte, 1);
+    errno = saved;
 }
 
 void closeControlPanel(App& app) {
@@ -44,6 +52,26 @@ QString whyNotWritable(const QString& folder) {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("tickora.lock.XXXXXX")));
     if (!probe.open() || probe.write("0\n") != 2 || !probe.flush()) return probe.errorString();
     return QStringLiteral("unknown error");
+}
+
+// Why what is in the lock file's place is none of ours, or empty for a regular file or nothing.
+// It is looked at before it is read: reading a pipe or a device would never end.
+QString notALockFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0) return {};
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
+        return errno == ENOENT ? QStringLiteral("a link that leads nowhere")
+                               : qt_error_string(errno);
+    if (S_ISDIR(info.st_mode)) return qt_error_string(EISDIR);
+    return S_ISREG(info.st_mode) ? QString() : QStringLiteral("Not a regular file");
+}
+
+// Whether a file of this name in the configuration folder is one our saves write.
+bool isOurFile(const QString& name) {
+    return name == kReminderFileName || name == kSettingsFileName ||
+           (name.startsWith(QStringLiteral("tickoralog-unread-")) &&
+            name.endsWith(QStringLiteral(".txt")));
 }
 }  // namespace
 
@@ -74,6 +102,10 @@ InstanceLock takeSingleInstanceLock() {
     const QString path = folders::preferencesChild(QStringLiteral("tickora.lock"));
     const QString folder = QFileInfo(path).absolutePath();
     InstanceLock result;
+    if (const QString odd = notALockFile(path); !odd.isEmpty()) {
+        result.reason = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), odd);
+        return result;
+    }
     result.file = std::make_unique<QLockFile>(path);
     QLockFile& lock = *result.file;
     // A lock whose process is gone counts as stale whatever its age.
@@ -90,6 +122,15 @@ InstanceLock takeSingleInstanceLock() {
             if (lock.removeStaleLockFile()) taken = lock.tryLock(0);
             otherCopy = !taken && (lock.error() == QLockFile::LockFailedError) &&
                         QFileInfo(folder).isWritable();
+        } else if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+            // Whether that copy still runs can't be told from here.
+            result.file.reset();
+            result.state = InstanceLock::State::OtherHost;
+            result.reason = QStringLiteral(
+                                "Tickora seems to be running on %1 with this configuration "
+                                "folder. If it is not, delete %2.")
+                                .arg(host, QDir::toNativeSeparators(path));
+            return result;
         }
     }
     if (taken) {
@@ -97,24 +138,30 @@ InstanceLock takeSingleInstanceLock() {
         return result;
     }
     result.file.reset();
-    // A folder or anything else in the lock file's place is no copy of ours either.
-    const QFileInfo inPlace(path);
-    const bool notAFile = inPlace.exists() && !inPlace.isFile();
-    if (otherCopy && !notAFile) {
+    if (otherCopy)
         result.state = InstanceLock::State::OtherCopyRunning;
-    } else {
-        const QString why = !notAFile         ? whyNotWritable(folder)
-                            : inPlace.isDir() ? qt_error_string(EISDIR)
-                                              : QStringLiteral("Not a regular file");
-        result.reason = QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), why);
-    }
+    else
+        result.reason =
+            QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), whyNotWritable(folder));
     return result;
+}
+
+void removeLeftoverSaves() {
+    const QDir folder(folders::preferences());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isOurFile(textfile::temporaryTarget(name))) continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.constData());
+    }
 }
 
 void installShutdownHandlers(App& app) {
     // The signal handler only writes a byte; the event loop does the rest.
     static const bool installed = [] {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0) return false;
+        // Not inherited by a browser or mail program started from here.
+        if (::pipe2(g_signalFds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
         struct sigaction action = {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
@@ -125,8 +172,9 @@ void installShutdownHandlers(App& app) {
     if (installed) {
         auto* notifier = new QSocketNotifier(g_signalFds[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
-            char byte;
-            [[maybe_unused]] const ssize_t n = ::read(g_signalFds[0], &byte, 1);
+            char bytes[64];
+            while (::read(g_signalFds[0], bytes, sizeof bytes) > 0) {
+            }
             closeControlPanel(app);
         });
     }
@@ -156,6 +204,12 @@ int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
         ui().msgBox(text);
         return 1;
     }
+    if (lock.state == InstanceLock::State::OtherHost) {
+        std::fprintf(stderr, "%s\n", qPrintable(lock.reason));
+        ui().msgBox(lock.reason);
+        return 1;
+    }
+    if (lock.state == InstanceLock::State::Held) removeLeftoverSaves();
     // The saves that follow fail and say so themselves; refusing to start would only hide
     // the reminders.
     if (lock.state == InstanceLock::State::Unavailable)
@@ -168,6 +222,7 @@ int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
         app.scheduleStartup();
         if (afterStartup) QTimer::singleShot(0, &app, [&app, afterStartup] { afterStartup(app); });
         status = Runtime::exec();
+        if (status == 0) status = app.exitStatus();
     } catch (const std::exception& e) {
         reportUnhandledException(QString::fromLocal8Bit(e.what()));
         status = kUnhandledExceptionStatus;

@@ -25,6 +25,7 @@ struct InstanceLock {
     enum class State {
         Held,              // ours until `file` goes
         OtherCopyRunning,  // a live process holds it
+        OtherHost,         // a copy on another machine holds it; `reason` is the message
         Unavailable,       // it could not be taken for another reason, given in `reason`
     };
     State state = State::Unavailable;
@@ -33,8 +34,13 @@ struct InstanceLock {
 };
 
 // Takes the lock. A lock left behind by a process that is gone, or whose owner can't be read
-// (a lock file cut short by a power cut), is taken over.
+// (a lock file cut short by a power cut), is taken over. Anything but a regular file in its
+// place (a pipe, a device, a link that leads nowhere) is never read: no copy of ours made it.
 InstanceLock takeSingleInstanceLock();
+
+// Removes what saves of the two files left in the configuration folder when the program was
+// killed while writing; only with the lock held, when no save of ours can be under way.
+void removeLeftoverSaves();
 
 // Ending by signal or by the end of the desktop session closes the Control Panel, which
 // saves the settings and the reminders and quits.

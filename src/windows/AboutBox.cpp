@@ -67,9 +67,9 @@ void AboutBox::closeEvent(QCloseEvent* event) {
 }
 
 void AboutBox::emailAuthor() {
-    ui().showUrl(QUrl(QStringLiteral("mailto:" TICKORA_EMAIL)));
+    openUrl(QUrl(QStringLiteral("mailto:" TICKORA_EMAIL)));
 }
 
 void AboutBox::visitWebSite() {
-    ui().showUrl(QUrl(updatefeed::homePage()));
+    openUrl(QUrl(updatefeed::homePage()));
 }

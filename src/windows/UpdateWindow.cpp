@@ -139,11 +139,11 @@ void UpdateWindow::askUpgrade(const QString& version, const QString& description
             close();
             break;
         case MessageDialog::Button::Action:
-            ui().showUrl(QUrl(download.isEmpty() ? updatefeed::homePage() : download));
+            openUrl(QUrl(download.isEmpty() ? updatefeed::homePage() : download));
             close();
             break;
         case MessageDialog::Button::Alternate:
-            ui().showUrl(QUrl(updatefeed::homePage()));
+            openUrl(QUrl(updatefeed::homePage()));
             break;
     }
 }

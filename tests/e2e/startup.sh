@@ -21,12 +21,7 @@ window_of "Tickora Help" >/dev/null || fail "first launch shows no Help window"
 # A second copy says so in a message box and on standard error, and leaves both files alone.
 start_tickora 2>"$config/second.err"
 second=$!
-box=$(window_of "Tickora") || fail "second copy showed no message"
-xdotool windowfocus --sync "$box" key Return
-set +e
-wait "$second"
-status=$?
-set -e
+answer_message "$second"
 [[ $status -ne 0 ]] || fail "second copy exited with 0"
 grep -q "Tickora is already running." "$config/second.err" || fail "second copy said nothing"
 [[ ! -e "$config/tickora.txt" ]] || fail "second copy wrote the settings file"
@@ -48,14 +43,21 @@ for round in 1 2; do
 done
 
 # A configuration folder that can't be made (below a regular file, which stops root too) is
-# no other copy: the program starts all the same and says why on standard error.
+# no other copy: the program starts all the same and says why on standard error. Ended by a
+# signal, it names the file it could not save, and why, and ends with a status that is not 0.
 touch "$config/file"
 XDG_CONFIG_HOME=$config/file/config start_tickora 2>"$config/unwritable.err"
 pid=$!
 window_of "Tickora Control Panel" "$pid" >/dev/null ||
     fail "no Control Panel without a configuration folder: $(cat "$config/unwritable.err")"
-stop "$pid" "$config/unwritable.err"
+kill -TERM "$pid"
+wait_gone "$pid" || fail "tickora did not end after SIGTERM"
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 1 ]] || fail "ended with $status after a failed save"
 grep -q "could not take its lock file $config/file/config/tickora.lock (" "$config/unwritable.err" ||
     fail "no reason given: $(cat "$config/unwritable.err")"
+grep -qx "Tickora ended without saving its settings to $config/file/config/tickora.txt (Not a directory)." \
+    "$config/unwritable.err" || fail "unsaved settings not told: $(cat "$config/unwritable.err")"
 ! grep -q "already running" "$config/unwritable.err" || fail "took the folder for another copy"
 echo "startup e2e passed"

@@ -81,15 +81,28 @@ TEST(TextFile, ReadsEveryLineEnd) {
     }
 }
 
-TEST(TextFile, InvalidUtf8BecomesReplacementCharacters) {
+// A line that is not UTF-8 comes from an editor that wrote Windows-1252 (or Latin-1): each of
+// its bytes is one character, and the UTF-8 lines beside it are read as UTF-8.
+TEST(TextFile, LineThatIsNotUtf8IsReadAsWindows1252) {
     QTemporaryDir dir;
-    const auto lines =
-        textfile::readLines(writeRaw(dir, QByteArray("ok\xff\xfe\n\x80z", 7))).content;
-    ASSERT_TRUE(lines.has_value());
-    ASSERT_EQ(lines->size(), 2);
-    EXPECT_TRUE(lines->at(0).startsWith(QStringLiteral("ok")));
-    EXPECT_TRUE(lines->at(0).contains(QChar(0xFFFD)));
-    EXPECT_TRUE(lines->at(1).endsWith(u'z'));
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"Caf\xe9\n", {QStringLiteral("Café")}},
+        {"\x80 \x93quoted\x94\r\nCaf\xc3\xa9\n",
+         {QStringLiteral("€ “quoted”"), QStringLiteral("Café")}},
+        {"ok\xff\xfe\n\x81\x8d", {QStringLiteral("okÿþ"), QStringLiteral("\u0081\u008d")}},
+        // Overlong, surrogate and past U+10FFFF: no UTF-8.
+        {"\xc0\xaf\n\xed\xa0\x80\n\xf4\x90\x80\x80",
+         {QStringLiteral("À¯"), QStringLiteral("í\u00a0€"), QStringLiteral("ô\u0090€€")}},
+        {"\xf0\x9f\x94\x94 bell", {QStringLiteral("🔔 bell")}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = textfile::readLines(writeRaw(dir, c.bytes)).content;
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines) << c.bytes.toStdString();
+    }
 }
 
 // A missing file is a first start; anything there that is not a regular file cannot be read,
@@ -207,4 +220,76 @@ TEST(TextFile, ReadOnlyFileInAWritableFolderIsReplaced) {
     EXPECT_EQ(status, 0) << "1: not replaced; 3: folder unreachable; 5: the file was writable";
     EXPECT_EQ(readRaw(path), QByteArray("new\n"));
     EXPECT_EQ(entries(folder), "f.txt");
+}
+
+// A link in the file's place stays a link: the file it leads to is written, made when it is
+// not there yet and its folder is; where it leads nowhere that can be written, the reason.
+TEST(TextFile, WriteThroughALinkKeepsTheLink) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    d.mkdir(QStringLiteral("elsewhere"));
+    struct Case {
+        const char* link;
+        const char* target;   // as the link holds it
+        const char* written;  // the file that holds the new content, empty for none
+        const char* error;
+    } cases[] = {
+        {"to-file", "elsewhere/there.txt", "elsewhere/there.txt", ""},
+        {"to-missing", "elsewhere/new.txt", "elsewhere/new.txt", ""},
+        {"absolute", "", "elsewhere/absolute.txt", ""},
+        {"chain", "to-file", "elsewhere/there.txt", ""},
+        {"unmounted", "not-mounted/f.txt", "", "No such file or directory"},
+        {"loop", "loop", "", "Too many levels of symbolic links"},
+    };
+    writeRaw(dir, "x");
+    QFile::rename(d.filePath(QStringLiteral("f.txt")),
+                  d.filePath(QStringLiteral("elsewhere/there.txt")));
+    for (const Case& c : cases) {
+        const QString link = d.filePath(QString::fromUtf8(c.link));
+        const QByteArray target =
+            *c.target ? QByteArray(c.target)
+                      : QFile::encodeName(d.filePath(QStringLiteral("elsewhere/absolute.txt")));
+        ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(link).constData()), 0);
+        const std::string before = entries(dir.path());
+        EXPECT_EQ(textfile::writeLines(link, {QStringLiteral("new")}).error.toStdString(), c.error)
+            << c.link;
+        EXPECT_EQ(kindAt(link), "other") << c.link;
+        EXPECT_EQ(entries(dir.path()), before) << c.link;
+        if (*c.written)
+            EXPECT_EQ(readRaw(d.filePath(QString::fromUtf8(c.written))), "new\n") << c.link;
+    }
+}
+
+// The temporary files of a write are known by their names, so that those a kill left behind
+// can be told from the user's own files.
+TEST(TextFile, TemporaryNamesAreKnown) {
+    struct Case {
+        const char* name;
+        const char* target;
+    } cases[] = {
+        {"tickora.txt.0k3x9qz", "tickora.txt"},
+        {"tickoralog.txt.1z141z3", "tickoralog.txt"},
+        {"tickoralog.txt.1z141z4", ""},  // past 32 bits
+        {"tickoralog.txt.backup1", ""},
+        {"tickoralog.txt.0K3X9QZ", ""},
+        {"tickoralog.txt.0k3x9q", ""},
+        {"tickoralog.txt", ""},
+        {".0k3x9qz", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textfile::temporaryTarget(QString::fromUtf8(c.name)).toStdString(), c.target)
+            << c.name;
+    // What a write makes beside the file is such a name, as a write stopped part-way shows.
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, "old\n");
+    const int status = inChild([&] {
+        const WriteLimit limit(16);
+        ::signal(SIGXFSZ, SIG_DFL);  // killed in the middle of the write
+        textfile::writeLines(path, QStringList(100, QStringLiteral("line")));
+        return 0;
+    });
+    EXPECT_EQ(status, -1);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(textfile::temporaryTarget(left.last()), QStringLiteral("f.txt"));
 }

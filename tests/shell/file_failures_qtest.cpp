@@ -1,11 +1,14 @@
 // What the user hears when the reminder or the settings file cannot be read or written: once
-// per run of failures, as a message box, or on standard error where no window can be shown; the
-// rows stay in the Control Panel and a file that could not be read is never written over.
+// per run of failures, as a message box; at the end, a choice to keep the Control Panel open,
+// or standard error and the exit status where no one can be asked. The rows stay in the
+// Control Panel, a file that could not be read is never written over, and a link in a file's
+// place stays a link.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtTest>
 #include <csignal>
@@ -24,19 +27,14 @@ const QByteArray kFile =
     "\t12\t25\t\t\t\tChristmas\tfamily\t\tTrue\tTrue\n"
     "99\t8\t1\t9\t00\tAM\tDentist\tcard\t5\tTrue\tTrue\n";
 
-QString notSaved(const QString& reason) {
+QString notSaved(const QString& path, const QString& reason) {
     return QStringLiteral(
-               "Tickora could not save your reminders (%1). They stay in the Control Panel and "
-               "will be saved with your next change.")
-        .arg(reason);
+               "Tickora could not save your reminders to %1 (%2). They stay in the Control Panel "
+               "and will be saved with your next change.")
+        .arg(path, reason);
 }
 
-QString settingsNotSaved(const QString& reason) {
-    return QStringLiteral(
-               "Tickora could not save its settings (%1). They stay in the Control Panel and will "
-               "be saved with your next change.")
-        .arg(reason);
-}
+const QString kDirectory = QStringLiteral("Is a directory");
 
 // A file size limit under the reminder file's size: every save stops part-way.
 constexpr rlim_t kBelowTheFile = 64;
@@ -76,13 +74,27 @@ void putInPlace(const QString& kind, const QString& path) {
     else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 }
+
+void link(const QString& target, const QString& path) {
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+             0);
+}
+
+bool isLink(const QString& path) {
+    return QFileInfo(path).isSymLink();
+}
+
+const QString kSideFile = QStringLiteral("tickoralog-unread-20260310-091500.txt");
 }  // namespace
 
 class FileFailuresTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_session = std::make_unique<TestSession>(); }
+    void init() {
+        m_session = std::make_unique<TestSession>();
+        TestEnv::setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 15)));
+    }
     void cleanup() { m_session.reset(); }
 
     // A save that stops part-way keeps the old file byte for byte and the rows in the panel,
@@ -95,7 +107,8 @@ private slots:
             emit w->remindersChanged();
             emit w->remindersChanged();
         }
-        QCOMPARE(messages, QStringList{notSaved(QStringLiteral("File too large"))});
+        const QString path = m_session->env.path(kReminderFileName);
+        QCOMPARE(messages, QStringList{notSaved(path, QStringLiteral("File too large"))});
         QCOMPARE(m_session->env.read(kReminderFileName), kFile);
         QCOMPARE(w->reminders().count(), 3);
 
@@ -110,74 +123,237 @@ private slots:
             emit w->remindersChanged();
         }
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages.last(), notSaved(QStringLiteral("File too large")));
+        QCOMPARE(messages.last(), notSaved(path, QStringLiteral("File too large")));
         QCOMPARE(m_session->env.read(kReminderFileName), saved);
     }
 
-    // Closing saves both files; what fails is told before the program ends, in a message box,
-    // or on standard error when the close came from a signal or the session's end.
-    void closeTellsOfFailedSaves_data() {
-        QTest::addColumn<bool>("noWindow");
-        QTest::newRow("closed by the user") << false;
-        QTest::newRow("closed by a signal") << true;
+    // Closing saves both files. When one can't be saved, the user chooses: Try Again keeps the
+    // Control Panel open with its rows, Quit Without Saving ends the run with status 1. With no
+    // one to ask (a signal, the session's end), standard error names each file and why, and the
+    // status is 1.
+    void closeWithAFailedSave_data() {
+        QTest::addColumn<QStringList>("blocked");  // files with a folder in their place
+        QTest::addColumn<bool>("bySignal");
+        QTest::addColumn<int>("answer");  // MessageDialog::Button
+        const auto again = static_cast<int>(MessageDialog::Button::Action);
+        const auto quit = static_cast<int>(MessageDialog::Button::Alternate);
+        const auto escape = static_cast<int>(MessageDialog::Button::Cancel);
+        const QStringList reminders{kReminderFileName}, settings{kSettingsFileName},
+            both{kSettingsFileName, kReminderFileName};
+        QTest::newRow("reminders, the user tries again") << reminders << false << again;
+        QTest::newRow("reminders, the user quits") << reminders << false << quit;
+        QTest::newRow("settings, the user tries again") << settings << false << again;
+        QTest::newRow("both, the user quits") << both << false << quit;
+        QTest::newRow("both, the box closed with Escape") << both << false << escape;
+        QTest::newRow("reminders, by a signal") << reminders << true << 0;
+        QTest::newRow("settings, by a signal") << settings << true << 0;
+        QTest::newRow("both, by a signal") << both << true << 0;
     }
-    void closeTellsOfFailedSaves() {
-        QFETCH(bool, noWindow);
+    void closeWithAFailedSave() {
+        QFETCH(QStringList, blocked);
+        QFETCH(bool, bySignal);
+        QFETCH(int, answer);
         Window1* w = openPanel(*m_session, kFile);
-        QVERIFY(QFile::remove(m_session->env.path(kReminderFileName)));
-        QVERIFY(QDir().mkdir(m_session->env.path(kReminderFileName)));
-        QVERIFY(QDir().mkdir(m_session->env.path(kSettingsFileName)));
+        emit w->remindersChanged();
+        for (const QString& name : blocked) {
+            QFile::remove(m_session->env.path(name));
+            QVERIFY(QDir().mkdir(m_session->env.path(name)));
+        }
+        QStringList unsaved;
+        for (const QString& name : blocked)
+            unsaved << (name == kSettingsFileName ? QStringLiteral("its settings to %1 (%2)")
+                                                  : QStringLiteral("your reminders to %1 (%2)"))
+                           .arg(m_session->env.path(name), kDirectory);
+        m_session->ui.dialogAnswers = {static_cast<MessageDialog::Button>(answer)};
         StderrCatcher stderrText;
-        if (noWindow) {
+        if (bySignal) {
             installShutdownHandlers(m_session->app);
             ::raise(SIGTERM);
             QTRY_VERIFY(!m_session->app.controlPanel(App::Make::No));
         } else {
             w->close();
+            settle();
         }
-        const QString reason = QStringLiteral("Is a directory");
-        const QStringList told{settingsNotSaved(reason), notSaved(reason)};
         const QString printed = stderrText.text();
-        if (noWindow) {
-            QVERIFY(m_session->ui.messages.isEmpty());
-            QVERIFY2(printed.contains(told.join(u'\n')), qPrintable(printed));
-        } else {
-            QCOMPARE(m_session->ui.messages, told);
-            QVERIFY2(!printed.contains(QStringLiteral("Tickora")), qPrintable(printed));
+        QVERIFY(m_session->ui.messages.isEmpty());
+        if (bySignal) {
+            QVERIFY(m_session->ui.dialogs.isEmpty());
+            QStringList lines;
+            for (const QString& what : unsaved)
+                lines << QStringLiteral("Tickora ended without saving %1.").arg(what);
+            QVERIFY2(printed.contains(lines.join(u'\n')), qPrintable(printed));
+            QCOMPARE(m_session->app.exitStatus(), 1);
+            return;
         }
+        QVERIFY2(!printed.contains(QStringLiteral("Tickora")), qPrintable(printed));
+        QCOMPARE(m_session->ui.dialogs.size(), 1);
+        const MessageDialog& asked = m_session->ui.dialogs.first();
+        QCOMPARE(asked.message, QStringLiteral("Tickora could not save %1.")
+                                    .arg(unsaved.join(QStringLiteral(" and "))));
+        QCOMPARE(asked.actionCaption, QStringLiteral("Try Again"));
+        QCOMPARE(asked.alternateCaption, QStringLiteral("Quit Without Saving"));
+        QVERIFY(asked.alternateVisible);
+        const bool quits = answer == static_cast<int>(MessageDialog::Button::Alternate);
+        QCOMPARE(!m_session->app.controlPanel(App::Make::No), quits);
+        QCOMPARE(m_session->app.exitStatus(), quits ? 1 : 0);
+        if (quits) return;
+        // Kept open with every row; once the folders are gone the next close saves and ends.
+        QCOMPARE(w->reminders().count(), 3);
+        const QStringList rows = rowLines(w->reminders());
+        for (const QString& name : blocked) QVERIFY(QDir().rmdir(m_session->env.path(name)));
+        w->close();
+        settle();
+        QVERIFY(!m_session->app.controlPanel(App::Make::No));
+        QCOMPARE(m_session->ui.dialogs.size(), 1);
+        QCOMPARE(m_session->app.exitStatus(), 0);
+        QCOMPARE(m_session->env.readLines(kReminderFileName), rows);
     }
 
-    // A reminder file that is there but cannot be read is reported at start, and no save of
-    // the run writes where it was, even once it is gone.
-    void unreadableFileIsNeverWrittenOver_data() {
+    // A reminder file that is there but cannot be read is reported at start with the file this
+    // run's reminders go to instead, beside it; no save of the run writes where it was, and
+    // that file is made only once there is something to keep.
+    void unreadableFileGetsAFileBesideIt_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a folder") << QStringLiteral("folder");
         QTest::newRow("a pipe") << QStringLiteral("pipe");
     }
-    void unreadableFileIsNeverWrittenOver() {
+    void unreadableFileGetsAFileBesideIt() {
         QFETCH(QString, kind);
         const QString path = m_session->env.path(kReminderFileName);
+        const QString side = m_session->env.path(kSideFile);
         putInPlace(kind, path);
         Window1* w = openPanel(*m_session);
-        const QString reason = kind == QStringLiteral("folder")
-                                   ? QStringLiteral("Is a directory")
-                                   : QStringLiteral("Not a regular file");
+        const QString reason =
+            kind == QStringLiteral("folder") ? kDirectory : QStringLiteral("Not a regular file");
         QCOMPARE(m_session->ui.messages,
                  QStringList{QStringLiteral("Tickora could not read your reminders from %1 (%2). "
-                                            "It will not write over that file while it runs.")
-                                 .arg(path, reason)});
+                                            "It will not write over that file: the reminders of "
+                                            "this run are saved to %3.")
+                                 .arg(path, reason, side)});
+        QCOMPARE(m_session->app.remindersPath(), side);
         QCOMPARE(w->reminders().count(), 0);
 
-        QVERIFY(kind == QStringLiteral("folder") ? QDir().rmdir(path) : QFile::remove(path));
-        const QString notSavedThere =
-            notSaved(QStringLiteral("the file could not be read at start"));
+        w->reminders().appendRows({cellsRow({"", "1", "2", "", "", "", "Kept"})});
+        {
+            const WriteLimit limit(16);
+            emit w->remindersChanged();
+        }
+        QCOMPARE(m_session->ui.messages.mid(1),
+                 QStringList{notSaved(side, QStringLiteral("File too large"))});
         emit w->remindersChanged();
-        emit w->remindersChanged();
-        QCOMPARE(m_session->ui.messages.mid(1), QStringList{notSavedThere});
-        // Closing is the last chance to keep the rows: it speaks again.
+        QCOMPARE(m_session->env.readLines(kSideFile), rowLines(w->reminders()));
         w->close();
-        QCOMPARE(m_session->ui.messages.mid(1), (QStringList{notSavedThere, notSavedThere}));
-        QVERIFY(!m_session->env.exists(kReminderFileName));
+        QCOMPARE(m_session->app.exitStatus(), 0);
+        QCOMPARE(m_session->env.readLines(kSideFile), rowLines(w->reminders()));
+        QCOMPARE(QFileInfo(path).isDir(), kind == QStringLiteral("folder"));
+        QCOMPARE(m_session->ui.messages.size(), 2);
+        QVERIFY(m_session->ui.dialogs.isEmpty());
+    }
+
+    // With no change in the run, no file is made beside the unreadable one.
+    void unreadableFileAndNoChangeMakesNoFile() {
+        putInPlace(QStringLiteral("folder"), m_session->env.path(kReminderFileName));
+        Window1* w = openPanel(*m_session);
+        w->close();
+        QVERIFY(!m_session->env.exists(kSideFile));
+        QCOMPARE(m_session->app.exitStatus(), 0);
+    }
+
+    // A line that is not UTF-8 is read as Windows-1252; the file stays as it was until the
+    // user changes something, then it is written as UTF-8 with every character.
+    void lineThatIsNotUtf8IsKeptUntilAChange_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Latin-1") << QByteArray("\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse\n")
+                                 << QStringLiteral("Café");
+        QTest::newRow("Windows-1252 beside UTF-8")
+            << QByteArray(
+                   "\t3\t1\t\t\t\t\x93Zo\xeb\x94\t\t\tFalse\tFalse\n"
+                   "\t3\t2\t\t\t\tZo\xc3\xab\t\t\tFalse\tFalse\n")
+            << QStringLiteral("“Zoë”");
+    }
+    void lineThatIsNotUtf8IsKeptUntilAChange() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, what);
+        Window1* w = openPanel(*m_session, file);
+        QCOMPARE(w->reminders().cell(0, kWhat), what);
+        w->close();
+        QCOMPARE(m_session->env.read(kReminderFileName), file);
+        QCOMPARE(m_session->app.exitStatus(), 0);
+
+        m_session.reset();
+        m_session = std::make_unique<TestSession>();
+        w = openPanel(*m_session, file);
+        emit w->remindersChanged();
+        QCOMPARE(m_session->env.readLines(kReminderFileName), rowLines(w->reminders()));
+        QVERIFY(m_session->env.readLines(kReminderFileName).first().contains(what));
+    }
+
+    // A link in a file's place stays a link: the file it leads to is written, and made when
+    // its folder is there; where it is not (a synced folder not mounted yet), the save fails
+    // with the reason and the link is left as it was.
+    void linkInAFilesPlaceStaysALink_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");  // below the configuration folder
+        QTest::addColumn<bool>("targetThere");
+        for (const QString& name : {kReminderFileName, kSettingsFileName}) {
+            const QByteArray n = name.toUtf8();
+            QTest::newRow(n + ", to a file") << name << QStringLiteral("synced/f.txt") << true;
+            QTest::newRow(n + ", leading nowhere")
+                << name << QStringLiteral("synced/f.txt") << false;
+            QTest::newRow(n + ", into a folder not there")
+                << name << QStringLiteral("unmounted/f.txt") << false;
+        }
+    }
+    void linkInAFilesPlaceStaysALink() {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QFETCH(bool, targetThere);
+        const TestEnv& env = m_session->env;
+        QVERIFY(QDir().mkdir(env.path(QStringLiteral("synced"))));
+        const bool reminders = name == kReminderFileName;
+        if (targetThere)
+            env.write(target, reminders ? kFile : QByteArray("#Window1Position 1,2\n"));
+        link(env.path(target), env.path(name));
+        const bool folderThere = !target.startsWith(QStringLiteral("unmounted"));
+        Window1* w = openPanel(*m_session);
+        QCOMPARE(w->reminders().count(), reminders && targetThere ? 3 : 0);
+        if (reminders) emit w->remindersChanged();
+        const QString error = QStringLiteral("No such file or directory");
+        QCOMPARE(m_session->ui.messages, reminders && !folderThere
+                                             ? QStringList{notSaved(env.path(name), error)}
+                                             : QStringList());
+        m_session->ui.dialogAnswers = {MessageDialog::Button::Alternate};
+        w->close();
+        QVERIFY(isLink(env.path(name)));
+        QCOMPARE(env.exists(target), folderThere);
+        if (folderThere && reminders)
+            QCOMPARE(env.read(target).count('\n'), targetThere ? 3 : 0);
+        else if (folderThere)
+            QVERIFY(env.read(target).startsWith("#Window1Position "));
+        QCOMPARE(m_session->ui.dialogs.size(), folderThere ? 0 : 1);
+        QCOMPARE(m_session->app.exitStatus(), folderThere ? 0 : 1);
+    }
+
+    // With the lock held, what saves killed part-way left in the folder goes; the user's own
+    // files of like names stay.
+    void leftoverTemporariesAreRemoved() {
+        const QStringList ours{QStringLiteral("tickoralog.txt.0k3x9qz"),
+                               QStringLiteral("tickora.txt.1abcdef"),
+                               QStringLiteral("tickoralog-unread-20260101-000000.txt.0000001")};
+        const QStringList theirs{QStringLiteral("tickoralog.txt.backup1"),
+                                 QStringLiteral("notes.txt.0k3x9qz"), kReminderFileName,
+                                 QStringLiteral("tickoralog.txt.0000002")};
+        for (const QString& name : ours + theirs.mid(0, 3)) m_session->env.write(name, "x");
+        link(m_session->env.path(kReminderFileName), m_session->env.path(theirs.last()));
+        removeLeftoverSaves();
+        QStringList left =
+            QDir(m_session->env.configDir())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList expected = theirs;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
 private:

@@ -64,6 +64,7 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         const char* what;
         QByteArray bytes;
         std::vector<Reminder> rows;
+        bool altered = false;  // not written back as read
     } cases[] = {
         {"LF", a + "\n" + y + "\n", {kAppointment, kYearly}},
         {"CRLF", a + "\r\n" + y + "\r\n", {kAppointment, kYearly}},
@@ -78,15 +79,42 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"nine fields: flags empty",
          "26\t4\t15\t9\t05\tAM\tDentist\tBring card\t15\n",
          {cellsRow({"26", "4", "15", "9", "05", "AM", "Dentist", "Bring card", "15", "", ""})}},
-        {"twelve fields: the last dropped", a + "\textra\n", {kAppointment}},
+        {"twelve fields: the last dropped", a + "\textra\n", {kAppointment}, true},
         {"one field", "Lonely\n", {cellsRow({"Lonely"})}},
         {"ten TABs only: a yearly row of empty cells", "\t\t\t\t\t\t\t\t\t\t\n", {Reminder{}}},
-        {"invalid UTF-8 kept as replacement characters",
-         "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes\t\t0\tFalse\tFalse\n",
-         {cellsRow({"26", "\xef\xbf\xbd\xef\xbf\xbd", "1", "1", "00", "AM",
-                    "Bad \xef\xbf\xbd( bytes", "", "0", "False", "False"})}},
+        {"a line that is not UTF-8 read as Windows-1252",
+         "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes \x80\t\t0\tFalse\tFalse\n",
+         {cellsRow(
+             {"26", "ÿþ", "1", "1", "00", "AM", "Bad Ã( bytes €", "", "0", "False", "False"})},
+         true},
+        {"Latin-1 and UTF-8 lines mixed",
+         "\t1\t2\t\t\t\tCaf\xe9\n\t1\t2\t\t\t\tCaf\xc3\xa9\n",
+         {cellsRow({"", "1", "2", "", "", "", "Café"}),
+          cellsRow({"", "1", "2", "", "", "", "Café"})},
+         true},
     };
-    for (const Case& c : cases) EXPECT_EQ(load(c.bytes), c.rows) << c.what;
+    for (const Case& c : cases) {
+        std::vector<Reminder> rows;
+        EXPECT_EQ(appendReminders(c.bytes, rows), c.altered) << c.what;
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(load(c.bytes), c.rows) << c.what;
+    }
+}
+
+// A line read as Windows-1252 is written back as UTF-8, every character kept.
+TEST(ReminderCodec, Windows1252LineIsWrittenBackAsUtf8) {
+    EXPECT_EQ(save(load("\t12\t24\t\t\t\tCaf\xe9 \x93"
+                        "Eve\x94\t\t\tTrue\tFalse\n")),
+              QByteArray("\t12\t24\t\t\t\tCaf\xc3\xa9 \xe2\x80\x9c"
+                         "Eve\xe2\x80\x9d\t\t\tTrue\tFalse\n"));
+}
+
+// Room is made for the rows the file holds, not for its line ends.
+TEST(ReminderCodec, LineEndsAloneTakeNoRoom) {
+    std::vector<Reminder> rows;
+    EXPECT_FALSE(appendReminders(QByteArray(1 << 20, '\n'), rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_LT(rows.capacity(), 16u);
 }
 
 TEST(ReminderCodec, LoadingAppendsToRowsAlreadyThere) {

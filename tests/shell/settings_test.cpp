@@ -80,6 +80,10 @@ TEST_F(SettingsFile, FileContentsTable) {
         {"position without numbers", "#Window1Position top,left\n", {0, 0, false, false}},
         {"position with leading numbers", "#Window1Position 12px, 34\n", {12, 34, false, false}},
         {"CRLF line ends", "#MyAutoMin True\r\n#FirstLaunch True\r\n", {0, 0, true, true}},
+        {"CR line ends", "#MyAutoMin True\r#FirstLaunch True\r", {0, 0, true, true}},
+        {"empty CRLF line ends reading",
+         "#MyAutoMin True\r\n\r\n#FirstLaunch True\r\n",
+         {0, 0, true, false}},
         {"other keys ignored", "#Colour red\n#MyAutoMin True\n", {0, 0, true, false}},
     };
     for (const Case& c : cases) {

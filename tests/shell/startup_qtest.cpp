@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLockFile>
@@ -274,6 +277,46 @@ private slots:
         QVERIFY2(lock.reason.contains(QStringLiteral("tickora.lock (")) &&
                      !lock.reason.contains(QStringLiteral("unknown")),
                  qPrintable(lock.reason));
+    }
+
+    // Anything but a regular file in the lock file's place is never read (a pipe or a device
+    // would hold the start forever) and is no copy of ours: the lock is unavailable, and why.
+    void oddLockIsNoOtherCopy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a pipe") << QStringLiteral("pipe") << QStringLiteral("Not a regular file");
+        QTest::newRow("a link to /dev/zero")
+            << QStringLiteral("/dev/zero") << QStringLiteral("Not a regular file");
+        QTest::newRow("a link that leads nowhere")
+            << QStringLiteral("gone") << QStringLiteral("a link that leads nowhere");
+        QTest::newRow("a link to itself") << QStringLiteral("tickora.lock")
+                                          << QStringLiteral("Too many levels of symbolic links");
+    }
+    void oddLockIsNoOtherCopy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = m_session->env.path(QStringLiteral("tickora.lock"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink(QFile::encodeName(kind).constData(), name.constData()), 0);
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::Unavailable);
+        QCOMPARE(lock.reason, QStringLiteral("%1 (%2)").arg(path, reason));
+    }
+
+    // A lock written on another machine (a configuration folder shared over the network) can't
+    // be told stale from here: the program does not start, and says how to go on.
+    void lockOfAnotherHostNamesIt() {
+        m_session->env.write(QStringLiteral("tickora.lock"), "4242\nTickora\nfaraway\n");
+        const InstanceLock lock = takeSingleInstanceLock();
+        QCOMPARE(lock.state, InstanceLock::State::OtherHost);
+        QVERIFY(!lock.file);
+        QCOMPARE(lock.reason,
+                 QStringLiteral("Tickora seems to be running on faraway with this configuration "
+                                "folder. If it is not, delete %1.")
+                     .arg(m_session->env.path(QStringLiteral("tickora.lock"))));
     }
 
 private:

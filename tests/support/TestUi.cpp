@@ -22,8 +22,9 @@ MessageDialog::Button TestUi::showMessageDialog(const MessageDialog& dialog) {
 void TestUi::beep() {
     ++beeps;
 }
-void TestUi::showUrl(const QUrl& url) {
+void TestUi::showUrl(const QUrl& url, std::function<void()> failed) {
     urls.append(url);
+    if (urlsFail) failed();
 }
 
 std::unique_ptr<QPrinter> TestUi::openPrinterDialog() {

@@ -18,7 +18,7 @@ public:
     void msgBox(const QString& text) override;
     MessageDialog::Button showMessageDialog(const MessageDialog& dialog) override;
     void beep() override;
-    void showUrl(const QUrl& url) override;
+    void showUrl(const QUrl& url, std::function<void()> failed) override;
     std::unique_ptr<QPrinter> openPrinterDialog() override;
     void playSound(const QString& path) override;
 
@@ -27,6 +27,7 @@ public:
     QList<MessageDialog::Button> dialogAnswers;  // taken from the front; Cancel when empty
     int beeps = 0;
     QList<QUrl> urls;
+    bool urlsFail = false;  // no program takes an address
     QStringList sounds;
     // Print dialog: a PDF file to print into, or empty to cancel.
     QString printTo;

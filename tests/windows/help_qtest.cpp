@@ -314,6 +314,23 @@ private slots:
         settle();
         QVERIFY(!m_app->aboutBox(App::Make::No));
     }
+
+    // An address that no program takes (no browser, no mail program set up) is shown in a
+    // message, where the user can copy it.
+    void linkThatNoProgramTakesIsShown() {
+        m_ui->urlsFail = true;
+        QVERIFY(m_app->showAbout());
+        AboutBox* about = m_app->aboutBox(App::Make::No);
+        QTest::mouseClick(about->emailButton, Qt::LeftButton);
+        QTest::mouseClick(about->webButton, Qt::LeftButton);
+        QCOMPARE(m_ui->messages,
+                 (QStringList{QStringLiteral("Tickora could not start a mail program. The "
+                                             "address is: " TICKORA_EMAIL),
+                              QStringLiteral("Tickora could not open a web browser. The address "
+                                             "is: ") +
+                                  updatefeed::homePage()}));
+        QVERIFY(about->isVisible());
+    }
 };
 
 TICKORA_TEST_MAIN(HelpTest)

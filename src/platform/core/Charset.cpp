@@ -49,8 +49,20 @@ QByteArray fromXmlDeclaration(const QByteArray& body) {
     return declaration.mid(i + 1, close - i - 1).trimmed();
 }
 
+bool isWindows1252(const QByteArray& name) {
+    const QByteArray n = name.toLower();
+    return n == "windows-1252" || n == "cp1252" || n == "x-cp1252";
+}
+}  // namespace
+
+QByteArray declared(const QByteArray& contentType, const QByteArray& body) {
+    QByteArray name = fromContentType(contentType);
+    if (name.isEmpty()) name = fromXmlDeclaration(body);
+    return name.isEmpty() ? QByteArray("UTF-8") : name;
+}
+
 // Windows-1252 is Latin-1 but for 0x80 to 0x9F; Qt reads it only when built with ICU.
-QString fromWindows1252(const QByteArray& bytes) {
+QString fromWindows1252(QByteArrayView bytes) {
     static const char16_t high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -64,16 +76,33 @@ QString fromWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-bool isWindows1252(const QByteArray& name) {
-    const QByteArray n = name.toLower();
-    return n == "windows-1252" || n == "cp1252" || n == "x-cp1252";
-}
-}  // namespace
-
-QByteArray declared(const QByteArray& contentType, const QByteArray& body) {
-    QByteArray name = fromContentType(contentType);
-    if (name.isEmpty()) name = fromXmlDeclaration(body);
-    return name.isEmpty() ? QByteArray("UTF-8") : name;
+bool isUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80) continue;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            if (lead == 0xE0) low = 0xA0;   // overlong
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            if (lead == 0xF0) low = 0x90;   // overlong
+            if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < more || *p < low || *p > high) return false;
+        ++p;
+        for (int i = 1; i < more; ++i, ++p)
+            if ((*p & 0xC0) != 0x80) return false;
+    }
+    return true;
 }
 
 QString decode(const QByteArray& bytes, const QByteArray& name) {

@@ -1,14 +1,16 @@
 #include "platform/core/TextFile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/core/Charset.h"
 
 namespace textfile {
 
@@ -38,12 +40,15 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
+// The temporary name: the target's, a dot and seven base-36 digits of a 32-bit number.
+constexpr int kTemporaryDigits = 7;
+
 // A new file beside target, made with the permissions a new file gets; -1 when none could be.
 int createBeside(const QByteArray& target, QByteArray& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name =
-            target + '.' +
-            QByteArray::number(QRandomGenerator::global()->generate(), 36).rightJustified(7, '0');
+        name = target + '.' +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36)
+                   .rightJustified(kTemporaryDigits, '0');
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -60,11 +65,31 @@ void syncFolderOf(const QByteArray& target) {
     ::close(fd);
 }
 
+// Where a write to path lands: path itself, or the end of the chain of links in its place,
+// whether a file is there or not. Empty, with errno set, for a loop of links.
+QByteArray followLinks(QByteArray path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (n < 0) return path;  // no link: the file itself, or nothing there yet
+        if (static_cast<size_t>(n) == sizeof buffer) {
+            errno = ENAMETOOLONG;
+            return {};
+        }
+        QByteArray target(buffer, n);
+        const qsizetype slash = path.lastIndexOf('/');
+        if (!target.startsWith('/') && slash >= 0) target.prepend(path.left(slash + 1));
+        path = target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
 WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
-    // A link to the file stays a link: the file it points to is the one replaced.
-    const QFileInfo info(path);
-    const QString resolved = info.isSymLink() ? info.canonicalFilePath() : QString();
-    const QByteArray target = QFile::encodeName(resolved.isEmpty() ? path : resolved);
+    // A link in the file's place stays a link: the file it leads to is replaced, or made when
+    // it is not there yet (a link into a folder that is synced elsewhere).
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    if (target.isEmpty()) return {reason(errno)};
 
     struct stat old = {};
     const bool existed = ::stat(target.constData(), &old) == 0;
@@ -132,22 +157,41 @@ ReadResult<QByteArray> readBytes(const QString& path) {
     return result;
 }
 
+QStringList lines(QByteArrayView bytes) {
+    QStringList result;
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        result.append(charset::isUtf8(line) ? QString::fromUtf8(line)
+                                            : charset::fromWindows1252(line));
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r') continue;
+        take(i);
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) take(n);
+    return result;
+}
+
 ReadResult<QStringList> readLines(const QString& path) {
     ReadResult<QByteArray> bytes = readBytes(path);
     if (!bytes.content) return {{}, bytes.error};
-    const QString all = QString::fromUtf8(*bytes.content);
-    QStringList lines;
-    const qsizetype n = all.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all[i];
-        if (c != u'\n' && c != u'\r') continue;
-        lines.append(all.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) lines.append(all.mid(start));
-    return {lines, {}};
+    return {lines(*bytes.content), {}};
+}
+
+QString temporaryTarget(const QString& fileName) {
+    const qsizetype dot = fileName.size() - kTemporaryDigits - 1;
+    if (dot < 1 || fileName[dot] != u'.') return {};
+    const QStringView digits = QStringView(fileName).sliced(dot + 1);
+    for (const QChar c : digits)
+        if (!(c >= u'0' && c <= u'9') && !(c >= u'a' && c <= u'z')) return {};
+    // The number is a 32-bit one: "zzzzzzz" is no name of ours.
+    if (digits.toULongLong(nullptr, 36) > 0xFFFFFFFFu) return {};
+    return fileName.left(dot);
 }
 
 WriteResult writeLines(const QString& path, const QStringList& lines) {

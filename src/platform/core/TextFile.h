@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,14 +23,22 @@ struct WriteResult {
     explicit operator bool() const { return error.isEmpty(); }
 };
 
-// The file's lines without their line ends; "\n", "\r\n" and "\r" all end a line, and bytes
-// that are not UTF-8 become U+FFFD. A final line end adds no empty line.
+// The lines of the bytes without their line ends; "\n", "\r\n" and "\r" all end a line, and a
+// final line end adds no empty line. A line that is not UTF-8 is read as Windows-1252, so that
+// every character of a file from an older editor survives.
+QStringList lines(QByteArrayView bytes);
+// The lines of the file at path, as lines() reads them.
 ReadResult<QStringList> readLines(const QString& path);
 // The whole file's bytes. Only a regular file is opened: a folder, a pipe or a device is a
 // file that cannot be read (and a pipe never blocks the caller).
 ReadResult<QByteArray> readBytes(const QString& path);
 // Writes each line followed by "\n" into a new file in the same folder and, once every byte
 // reached the disk, puts it in the old one's place (a read-only file in a writable folder too).
-// On any error the new file is removed and the old one stays byte for byte as it was.
+// On any error the new file is removed and the old one stays byte for byte as it was. A link in
+// the file's place stays a link: the file it leads to is written, and made if its folder is
+// there.
 WriteResult writeLines(const QString& path, const QStringList& lines);
+// The name of the file that a temporary file of writeLines with this name was to replace
+// ("tickora.txt" for "tickora.txt.0k3x9qz"), or empty when the name is not such a temporary.
+QString temporaryTarget(const QString& fileName);
 }  // namespace textfile

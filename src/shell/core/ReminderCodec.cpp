@@ -1,41 +1,68 @@
 #include "shell/core/ReminderCodec.h"
 
+#include "platform/core/Charset.h"
+
 namespace {
 bool splitsRow(QChar c) {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
+
+bool endsLine(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The rows the bytes hold: the lines that are not empty. A file of line ends alone holds none.
+size_t rowCount(QByteArrayView bytes) {
+    size_t rows = 0;
+    bool atLineStart = true;
+    for (const char c : bytes) {
+        if (endsLine(c)) {
+            atLineStart = true;
+        } else if (atLineStart) {
+            ++rows;
+            atLineStart = false;
+        }
+    }
+    return rows;
+}
 }  // namespace
 
-void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows) {
+bool appendReminders(QByteArrayView bytes, std::vector<Reminder>& rows) {
     // One pass over the bytes, decoding each cell alone: this runs at every start, on the
     // whole list. TAB and the line ends are ASCII, so they never fall inside a UTF-8 sequence.
-    const char* p = utf8.data();
-    const char* const end = p + utf8.size();
-    rows.reserve(rows.size() + static_cast<size_t>(utf8.count('\n')) + 1);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    rows.reserve(rows.size() + rowCount(bytes));
+    bool altered = false;
     while (p < end) {
         // The writer never writes an empty line; one left by a hand or another program is
         // passed over, and the rows after it are kept.
-        if (*p == '\n' || *p == '\r') {
+        if (endsLine(*p)) {
             ++p;
             continue;
         }
+        const char* lineEnd = p;
+        while (lineEnd < end && !endsLine(*lineEnd)) ++lineEnd;
+        // A line from an editor that wrote Latin-1 or Windows-1252 keeps every character.
+        const bool utf8 = charset::isUtf8(QByteArrayView(p, lineEnd - p));
+        altered = altered || !utf8;
         Reminder& r = rows.emplace_back();
         int cell = 0;
         const char* field = p;
         for (;; ++p) {
-            if (p < end && *p != '\t' && *p != '\n' && *p != '\r') continue;
+            if (p < lineEnd && *p != '\t') continue;
+            const QByteArrayView text(field, p - field);
             if (cell < kCellCount)
-                r[cell++] = ReminderList::internUtf8(QByteArrayView(field, p - field));
-            if (p == end || *p != '\t') break;
+                r[cell++] = utf8 ? ReminderList::internUtf8(text)
+                                 : ReminderList::intern(charset::fromWindows1252(text));
+            else
+                altered = true;
+            if (p == lineEnd) break;
             field = p + 1;
         }
-        if (p < end && *p == '\r') {
-            ++p;
-            if (p < end && *p == '\n') ++p;
-        } else if (p < end) {
-            ++p;
-        }
+        // The line end that follows is passed over as an empty line.
     }
+    return altered;
 }
 
 QStringList formatReminders(const std::vector<Reminder>& rows) {

@@ -6,11 +6,12 @@
 
 #include "panel/core/ReminderList.h"
 
-// Appends one row per line of the reminder file (UTF-8; bytes that are not become U+FFFD);
-// "\n", "\r\n" and "\r" end a line, and empty lines are skipped. A line's fields
-// are split at TAB; missing fields are empty, extra ones are dropped. Frequent cell texts come
-// out shared (ReminderList::intern).
-void appendReminders(QByteArrayView utf8, std::vector<Reminder>& rows);
+// Appends one row per line of the reminder file: UTF-8, or Windows-1252 for a line that is not
+// UTF-8; "\n", "\r\n" and "\r" end a line, and empty lines are skipped. A line's fields are
+// split at TAB; missing fields are empty, extra ones are dropped. Frequent cell texts come out
+// shared (ReminderList::intern). True when some line will not be written back as it was read:
+// it was not UTF-8, or it had fields past the eleventh.
+bool appendReminders(QByteArrayView bytes, std::vector<Reminder>& rows);
 // One line per row: the eleven cells joined by TAB. A TAB or line end inside a cell would
 // split the row on reading, so each is written as a blank.
 QStringList formatReminders(const std::vector<Reminder>& rows);

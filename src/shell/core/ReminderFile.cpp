@@ -1,13 +1,16 @@
 #include "shell/core/ReminderFile.h"
 
+#include <QFileInfo>
+
 #include "shell/core/ReminderCodec.h"
 
-textfile::ReadResult<std::vector<Reminder>> readReminderFile(const QString& path) {
+textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path) {
     const textfile::ReadResult<QByteArray> bytes = textfile::readBytes(path);
+    if (bytes.missing() && QFileInfo(path).isSymLink()) return {LoadedReminders{{}, true}, {}};
     if (!bytes.content) return {{}, bytes.error};
-    std::vector<Reminder> rows;
-    appendReminders(*bytes.content, rows);
-    return {std::move(rows), {}};
+    LoadedReminders loaded;
+    loaded.keepFileUntilChange = appendReminders(*bytes.content, loaded.rows);
+    return {std::move(loaded), {}};
 }
 
 textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows) {

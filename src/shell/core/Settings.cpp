@@ -12,6 +12,19 @@ QString flagText(bool on) {
 bool isOn(const QString& flag) {
     return equal(flag, QStringLiteral("True"));
 }
+
+// The lines up to the first that is neither a directive nor a comment, where reading stops:
+// what follows is never split into lines (a file of a million empty lines costs nothing).
+QByteArrayView directiveBlock(QByteArrayView bytes) {
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    while (i < n && (bytes[i] == '#' || bytes[i] == '\'')) {
+        while (i < n && bytes[i] != '\n' && bytes[i] != '\r') ++i;
+        if (i < n && bytes[i] == '\r') ++i;
+        if (i < n && bytes[i] == '\n' && bytes[i - 1] != '\n') ++i;
+    }
+    return bytes.first(i);
+}
 }  // namespace
 
 QVector<Directive> parseDirectives(const QStringList& lines) {
@@ -43,9 +56,9 @@ Settings settingsFrom(const QVector<Directive>& directives) {
 }
 
 std::optional<Settings> readSettings(const QString& path) {
-    const auto lines = textfile::readLines(path).content;
-    if (!lines) return std::nullopt;
-    return settingsFrom(parseDirectives(*lines));
+    const auto bytes = textfile::readBytes(path).content;
+    if (!bytes) return std::nullopt;
+    return settingsFrom(parseDirectives(textfile::lines(directiveBlock(*bytes))));
 }
 
 QStringList settingsLines(const Settings& settings) {

@@ -131,6 +131,15 @@ ended_cleanly() {  # fails unless the ended program $1 exited with 0 (a sanitize
     [[ $status -eq 0 ]] || fail "tickora exited with $status${2:+: $(tail -n 20 "$2")}"
 }
 
+answer_message() {  # presses Return in the message box of the program $1, which then ends;
+                   # sets status to its exit status
+    local box
+    box=$(window_of "Tickora" "$1") || fail "the program showed no message"
+    xdotool windowfocus --sync "$box" key Return
+    status=0
+    wait "$1" || status=$?
+}
+
 stop() {  # ends the program as the desktop would at logout, and checks that it ended cleanly;
           # $2 as for ended_cleanly
     kill -TERM "$1"

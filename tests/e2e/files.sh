@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Files and locks in odd states on the real program: a pipe or a link to a device in the lock
+# file's place does not hold the start, a lock from another host stops it with its name, a
+# reminder file of nothing but line ends starts an empty Control Panel, a Latin-1 reminder file
+# is left as it was by a run without changes, and the temporary files of a killed save go.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
+
+printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
+latin1=$'\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse'
+printf '%s\n' "$latin1" >"$config/tickoralog.txt"
+cp "$config/tickoralog.txt" "$e2e_dir/latin1.txt"
+echo leftover >"$config/tickoralog.txt.0k3x9qz"
+echo mine >"$config/tickoralog.txt.backup1"
+
+for kind in pipe device; do
+    rm -f "$config/tickora.lock"
+    if [[ $kind == pipe ]]; then mkfifo "$config/tickora.lock"; else ln -s /dev/zero "$config/tickora.lock"; fi
+    start_tickora 2>"$config/$kind.err"
+    pid=$!
+    window_of "Tickora Control Panel" "$pid" >/dev/null ||
+        fail "no Control Panel with a $kind as lock: $(cat "$config/$kind.err")"
+    stop "$pid" "$config/$kind.err"
+    grep -q "could not take its lock file $config/tickora.lock (Not a regular file)" "$config/$kind.err" ||
+        fail "$kind: no reason given: $(cat "$config/$kind.err")"
+done
+cmp -s "$config/tickoralog.txt" "$e2e_dir/latin1.txt" || fail "the Latin-1 file was written over"
+[[ -e $config/tickoralog.txt.0k3x9qz ]] || fail "a temporary file went without the lock held"
+
+# A lock from another host: no start, and the message names the host and the file.
+rm -f "$config/tickora.lock"
+printf '4242\nTickora\nfaraway\n' >"$config/tickora.lock"
+start_tickora 2>"$config/host.err"
+pid=$!
+answer_message "$pid"
+[[ $status -ne 0 ]] || fail "started over a lock of another host"
+grep -qx "Tickora seems to be running on faraway with this configuration folder. If it is not, delete $config/tickora.lock." \
+    "$config/host.err" || fail "host lock: $(cat "$config/host.err")"
+rm "$config/tickora.lock"
+
+# 200 MB of line ends: no row, no running out of memory. With the lock held, the leftover
+# temporary file goes.
+head -c 200000000 /dev/zero | tr '\0' '\n' >"$config/tickoralog.txt"
+start_tickora 2>"$config/empty.err"
+pid=$!
+window_of "Tickora Control Panel" "$pid" >/dev/null ||
+    fail "no Control Panel over a file of line ends: $(cat "$config/empty.err")"
+stop "$pid" "$config/empty.err"
+[[ ! -e $config/tickoralog.txt.0k3x9qz ]] || fail "a leftover temporary file stayed"
+[[ -e $config/tickoralog.txt.backup1 ]] || fail "the user's own file was removed"
+echo "files e2e passed"
