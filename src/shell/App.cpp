@@ -269,9 +269,9 @@ void App::printReportCommand(Report report) {
 }
 
 void App::quitCommand() {
-    if (m_statusItem) m_statusItem->removeFromTray();
-    // Its close saves the settings and the reminders and ends the program.
-    controlPanel()->close();
+    // Its close saves the settings and the reminders and ends the program. A close the user
+    // refuses after a failed save keeps the panel, and so the "▼" too.
+    if (controlPanel()->close() && m_statusItem) m_statusItem->removeFromTray();
 }
 
 void App::showControlPanel() {

@@ -255,8 +255,9 @@ TEST(TextFile, WriteThroughALinkKeepsTheLink) {
             << c.link;
         EXPECT_EQ(kindAt(link), "other") << c.link;
         EXPECT_EQ(entries(dir.path()), before) << c.link;
-        if (*c.written)
+        if (*c.written) {
             EXPECT_EQ(readRaw(d.filePath(QString::fromUtf8(c.written))), "new\n") << c.link;
+        }
     }
 }
 
