@@ -1,5 +1,7 @@
 #include "panel/core/EditRules.h"
 
+#include <utility>
+
 #include "platform/core/DayCount.h"
 #include "platform/core/Text.h"
 
@@ -41,10 +43,9 @@ DateFault monthDayFault(const QString& monthText, const QString& dayText, bool l
     const double month = val(monthText);
     const double day = val(dayText);
     if (month < 1 || month > 12) return {kMonth, QStringLiteral("Month must be 1 through 12.")};
-    const int last =
-        day < 1 || day > 31 ? 31 : daycount::daysInMonth(static_cast<int>(month), leap);
-    if (day < 1 || day > last)
-        return {kDay, QStringLiteral("Day must be 1 through ") + str(last) + u'.'};
+    if (day < 1 || day > 31) return {kDay, QStringLiteral("Day must be 1 through 31.")};
+    const int last = daycount::daysInMonth(static_cast<int>(month), leap);
+    if (day > last) return {kDay, QStringLiteral("Day must be 1 through ") + str(last) + u'.'};
     return {};
 }
 
