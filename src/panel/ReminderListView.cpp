@@ -59,7 +59,6 @@ ReminderListView::ReminderListView(ReminderList* rows, QWidget* parent)
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
-    // Only a mouse press on a row reports a click; the keyboard moves the selection silently.
     connect(this, &QAbstractItemView::pressed, this,
             [this](const QModelIndex& index) { emit rowClicked(index.row()); });
     applyColumnWidths();
@@ -137,6 +136,19 @@ void ReminderListView::selectionChanged(const QItemSelection& selected,
                                         const QItemSelection& deselected) {
     QTableView::selectionChanged(selected, deselected);
     dropCurrentWithoutSelection();
+    emit selectedRowChanged(selectedRow());
+}
+
+// Home and End go to the first and the last row, as in a list, not to the first and the last
+// column of the current row.
+QModelIndex ReminderListView::moveCursor(CursorAction cursorAction,
+                                         Qt::KeyboardModifiers modifiers) {
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && count() > 0) {
+        const int row = cursorAction == MoveHome ? 0 : count() - 1;
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return model()->index(row, column);
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void ReminderListView::dropCurrentWithoutSelection() {

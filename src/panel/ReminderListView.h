@@ -30,13 +30,17 @@ public:
     QColor rowColour(int row) const;
 
 signals:
-    // A mouse press on a row (not keyboard navigation).
+    // A mouse press on a row, also on the row already selected.
     void rowClicked(int row);
+    // The selection changed, by the mouse, the keyboard or the program: the selected row, -1
+    // when none.
+    void selectedRowChanged(int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 

@@ -167,7 +167,10 @@ void Window1::createControls() {
 
     listView->centreColumns({0, 1, 2, 3, 4, 5, 8});
 
+    // The fields show the row chosen in the list, however it was chosen, so the commands act
+    // on the row the fields show.
     connect(listView, &ReminderListView::rowClicked, this, &Window1::showRow);
+    connect(listView, &ReminderListView::selectedRowChanged, this, &Window1::showRow);
     connect(addButton, &QPushButton::clicked, this, &Window1::addReminder);
     connect(updateButton, &QPushButton::clicked, this, &Window1::updateReminder);
     connect(deleteButton, &QPushButton::clicked, this, &Window1::deleteReminder);
@@ -216,15 +219,19 @@ void Window1::clearEntryFields() {
 }
 
 void Window1::showRow(int row) {
-    if (row < 0 || row >= m_rows.count()) return;
+    if (row < 0 || row >= m_rows.count()) {
+        clearEntryFields();
+        return;
+    }
     const QList<QLineEdit*> fields = entryFields();
     for (int c = 0; c < fields.size(); ++c) fields[c]->setText(m_rows.cell(row, c));
 }
 
+// The fields and the selection go together, so no command acts on a row the fields no longer
+// show.
 void Window1::onRestore() {
-    for (QLineEdit* f : {yearField, monthField, dayField, hourField, minuteField, whatField,
-                         noteField, promptField})
-        f->clear();
+    clearEntryFields();
+    listView->setSelectedRow(-1);
     scrollToToday();
 }
 

@@ -52,7 +52,7 @@ public:
     // The nine entry fields in cell order.
     QList<QLineEdit*> entryFields() const;
     void clearEntryFields();
-    // Shows a row's cells in the entry fields (a click on the row).
+    // Shows a row's cells in the entry fields (the row chosen in the list); no row empties them.
     void showRow(int row);
     // Enters a date picked in the Calendar: its year, month and day, the other fields emptied.
     void showPickedDate(const Date& picked);

@@ -44,12 +44,21 @@ int selectedRowOrSay(Window1& w, const char* firstDoThis) {
     return row;
 }
 
-// The selected appointment's row, or -1 after telling why there is nothing to delay.
+// The selected appointment's row, or -1 after telling why there is nothing to delay. The date
+// moved is the one the fields hold: one the add command would refuse is refused with its
+// message, and the fields are left as they are.
 int rowToDelay(Window1& w) {
     const int row = selectedRowOrSay(w, "First, select a reminder!");
     if (row == -1) return -1;
     if (w.reminders().cell(row, kYear).isEmpty()) {
         ui().msgBox(QStringLiteral("You cannot delay a Birthday or Anniversary!"));
+        return -1;
+    }
+    const DateFault fault =
+        appointmentDateFault(w.yearField->text(), w.monthField->text(), w.dayField->text());
+    if (!fault.ok()) {
+        ui().msgBox(fault.message);
+        w.entryFields()[fault.field]->setFocus();
         return -1;
     }
     return row;

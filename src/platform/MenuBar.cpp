@@ -5,9 +5,18 @@
 #include <QTextEdit>
 
 namespace {
-// The Edit items act on the focused text control, as a desktop program's do.
+bool isReadOnly(QWidget* w) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->isReadOnly();
+    if (auto* area = qobject_cast<QTextEdit*>(w)) return area->isReadOnly();
+    return false;
+}
+
+// The Edit items act on the focused text control, as a desktop program's do. A read-only one
+// takes only Copy and Select All: the controls' own Delete and Undo would change its text past
+// the read-only flag.
 void editCommand(const QString& name) {
     QWidget* w = QApplication::focusWidget();
+    if (isReadOnly(w) && name != u"EditCopy" && name != u"EditSelectAll") return;
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (name == u"EditUndo")
             line->undo();

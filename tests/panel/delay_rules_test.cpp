@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "panel/core/DelayRules.h"
+#include "platform/core/DayCount.h"
+#include "platform/core/Text.h"
 
 namespace {
 QString q(const char* s) {
@@ -56,7 +58,7 @@ TEST(DelayRules, DayAndWeekRollOverMonthsAndYears) {
 
 TEST(DelayRules, MonthTableEveryRule) {
     struct Case {
-        int rule;  // which of the thirty rules of the month table the case exercises
+        int rule;  // which rule of the month table the case exercises
         const char* year;
         const char* month;
         const char* day;
@@ -72,8 +74,10 @@ TEST(DelayRules, MonthTableEveryRule) {
         {3, "07", "2", "28", "07", "3", "31"},
         {4, "08", "2", "28", "08", "3", "30"},
         {5, "08", "2", "29", "08", "3", "31"},
-        {6, "07", "1", "30", "07", "2", "27"},
-        {7, "08", "1", "30", "08", "2", "28"},
+        // January's last three days all go to February's last day.
+        {6, "07", "1", "30", "07", "2", "28"},
+        {7, "08", "1", "30", "08", "2", "29"},
+        {6, "07", "1", "29", "07", "2", "28"},
         {8, "07", "1", "31", "07", "2", "28"},
         {9, "08", "1", "31", "08", "2", "29"},
         {10, "07", "3", "30", "07", "4", "29"},
@@ -97,7 +101,7 @@ TEST(DelayRules, MonthTableEveryRule) {
         {28, "07", "9", "30", "07", "10", "31"},
         {29, "07", "11", "30", "07", "12", "31"},
         {30, "07", "3", "29", "7", "4", "29"},
-        {30, "07", "1", "29", "7", "2", "29"},
+        {30, "08", "1", "29", "8", "2", "29"},
         {30, "07", "12", "29", "8", "1", "29"},
         {30, "08", "12", "28", "9", "1", "28"},
         {30, "26", "4", "28", "26", "5", "28"},
@@ -113,5 +117,35 @@ TEST(DelayRules, MonthTableEveryRule) {
         EXPECT_EQ(m.year, q(c.newYear)) << at;
         EXPECT_EQ(m.month, q(c.newMonth)) << at;
         EXPECT_EQ(m.day, q(c.newDay)) << at;
+    }
+}
+
+// From every real date of a common and a leap year, every delay lands on a real date.
+TEST(DelayRules, RealDatesMoveToRealDates) {
+    for (const char* year : {"26", "28"}) {
+        for (int month = 1; month <= 12; ++month) {
+            const int length =
+                daycount::daysInMonth(month, daycount::isLeapYear(text::val(q(year))));
+            for (int day = 1; day <= length; ++day) {
+                const QString m = text::str(month), d = text::str(day);
+                const DelayedDate moved[] = {delayByDays(q(year), m, d, 1),
+                                             delayByDays(q(year), m, d, 7),
+                                             delayByMonth(q(year), m, d)};
+                for (const DelayedDate& to : moved) {
+                    const std::string at = std::string(year) + "/" + std::to_string(month) + "/" +
+                                           std::to_string(day) + " -> " + to.year.toStdString() +
+                                           "/" + to.month.toStdString() + "/" +
+                                           to.day.toStdString();
+                    const int newMonth = text::intVal(to.month);
+                    const int newDay = text::intVal(to.day);
+                    ASSERT_GE(newMonth, 1) << at;
+                    ASSERT_LE(newMonth, 12) << at;
+                    EXPECT_GE(newDay, 1) << at;
+                    EXPECT_LE(newDay, daycount::daysInMonth(
+                                          newMonth, daycount::isLeapYear(text::val(to.year))))
+                        << at;
+                }
+            }
+        }
     }
 }

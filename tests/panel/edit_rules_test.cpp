@@ -122,6 +122,28 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "",
          "",
          ""},
+        // Thirty-day months, for both kinds of row.
+        {{"26", "4", "31", "3", "", "a", "x", "", ""},
+         "Day must be 1 through 30.",
+         kDay,
+         kDay,
+         "26",
+         "",
+         "a"},
+        {{"8", "11", "31", "3", "", "a", "x", "", ""},
+         "Day must be 1 through 30.",
+         kDay,
+         kDay,
+         "08",
+         "",
+         "a"},
+        {{"", "6", "31", "", "", "", "x", "", ""},
+         "Day must be 1 through 30.",
+         kDay,
+         kDay,
+         "",
+         "",
+         ""},
         {{"26", "5", "5", "13", "", "a", "x", "", ""},
          "Hour must be 1 through 12.",
          kHour,
@@ -259,13 +281,13 @@ TEST(EditRules, AcceptedReminderBecomesRowCells) {
         {{"26", "1", "1", "1", "00", "AM", "x", "", ""},
          EditMode::Update,
          {"26", "1", "1", "1", "00", "AM", "x", "", ""}},
-        // Leap years on two digits; only February's length is checked.
+        // Leap years on two digits; each month's own length.
         {{"24", "2", "29", "9", "30", "a", "x", "", ""},
          EditMode::Add,
          {"24", "2", "29", "9", "30", "AM", "x", "", "0"}},
-        {{"26", "4", "31", "9", "30", "a", "x", "", ""},
+        {{"26", "4", "30", "9", "30", "a", "x", "", ""},
          EditMode::Add,
-         {"26", "4", "31", "9", "30", "AM", "x", "", "0"}},
+         {"26", "4", "30", "9", "30", "AM", "x", "", "0"}},
         {{"26", "2", "28", "9", "30", "a", "x", "", ""},
          EditMode::Add,
          {"26", "2", "28", "9", "30", "AM", "x", "", "0"}},
@@ -273,9 +295,9 @@ TEST(EditRules, AcceptedReminderBecomesRowCells) {
         {{"", "2", "29", "99", "77", "x", "Mum", "cake", "5000"},
          EditMode::Add,
          {"", "2", "29", "", "", "", "Mum", "cake", ""}},
-        {{"", "4", "31", "3", "5", "p", "Wedding", "", "10"},
+        {{"", "4", "30", "3", "5", "p", "Wedding", "", "10"},
          EditMode::Update,
-         {"", "4", "31", "", "", "", "Wedding", "", ""}},
+         {"", "4", "30", "", "", "", "Wedding", "", ""}},
     };
     for (const Case& c : cases) {
         const EntryTexts typed = c.typed.texts();
@@ -322,5 +344,33 @@ TEST(EditRules, TabsAndLineEndsAreStoredAsBlanks) {
         const EditOutcome yearly = checkReminder(tabName.texts(), mode);
         ASSERT_TRUE(yearly.ok);
         EXPECT_EQ(yearly.row[kWhat], q(" "));
+    }
+}
+
+// What a delay checks before it moves a date: an appointment's date as the add command
+// checks it, the year required.
+TEST(EditRules, AppointmentDateFaults) {
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        int field;
+        const char* message;
+    } cases[] = {
+        {"", "", "", kYear, "Year must be at least 8."},
+        {"07", "12", "31", kYear, "Year must be at least 8."},
+        {"26", "0", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "2", "", kDay, "Day must be 1 through 31."},
+        {"27", "2", "29", kDay, "Day must be 1 through 28."},
+        {"26", "9", "31", kDay, "Day must be 1 through 30."},
+        {"28", "2", "29", kNone, ""},
+        {"8", "12", "31", kNone, ""},
+    };
+    for (const Case& c : cases) {
+        const DateFault fault = appointmentDateFault(q(c.year), q(c.month), q(c.day));
+        SCOPED_TRACE(std::string(c.year) + "/" + c.month + "/" + c.day);
+        EXPECT_EQ(fault.field, c.field);
+        EXPECT_EQ(fault.ok(), c.field == kNone);
+        EXPECT_EQ(fault.message, q(c.message));
     }
 }

@@ -330,15 +330,18 @@ private slots:
         QTest::addColumn<QStringList>("date");
         QTest::newRow("day into the next year")
             << "B1Day"
-            << "Old party" << QStringList() << QStringList{"8", "1", "1"};
+            << "Dentist" << QStringList{"26", "12", "31"} << QStringList{"27", "1", "1"};
         QTest::newRow("week") << "B1Wk"
                               << "Dentist" << QStringList() << QStringList{"99", "3", "11"};
         QTest::newRow("month, last day of December")
             << "B1Mon"
-            << "Old party" << QStringList() << QStringList{"8", "1", "31"};
+            << "Dentist" << QStringList{"08", "12", "31"} << QStringList{"9", "1", "31"};
         QTest::newRow("month keeps the typed year")
             << "B1Mon"
-            << "Alerted one" << QStringList{"07", "3", "31"} << QStringList{"07", "4", "30"};
+            << "Alerted one" << QStringList{"09", "3", "31"} << QStringList{"09", "4", "30"};
+        QTest::newRow("month, 29 January in a common year")
+            << "B1Mon"
+            << "Alerted one" << QStringList{"27", "1", "29"} << QStringList{"27", "2", "28"};
         QTest::newRow("day moves what the fields hold")
             << "B1Day"
             << "Dentist" << QStringList{"24", "2", "28"} << QStringList{"24", "2", "29"};
@@ -374,24 +377,45 @@ private slots:
 
     void delayRefusals_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("row");  // empty: none selected
+        QTest::addColumn<QString>("row");       // empty: none selected
+        QTest::addColumn<QStringList>("date");  // year, month, day typed after the click
         QTest::addColumn<QString>("message");
         for (const char* command : {"B1Day", "B1Wk", "B1Mon"}) {
             QTest::addRow("%s, nothing selected", command)
-                << command << QString() << "First, select a reminder!";
-            QTest::addRow("%s, birthday", command) << command << "Christmas"
+                << command << QString() << QStringList() << "First, select a reminder!";
+            QTest::addRow("%s, birthday", command) << command << "Christmas" << QStringList()
                                                    << "You cannot delay a Birthday or Anniversary!";
+            // The fields must hold a date the add command takes.
+            QTest::addRow("%s, a year add refuses", command)
+                << command << "Old party" << QStringList() << "Year must be at least 8.";
+            QTest::addRow("%s, fields emptied", command)
+                << command << "Dentist" << QStringList{"", "", ""} << "Year must be at least 8.";
+            QTest::addRow("%s, 31 April", command)
+                << command << "Dentist" << QStringList{"26", "4", "31"}
+                << "Day must be 1 through 30.";
+            QTest::addRow("%s, 29 February in a common year", command)
+                << command << "Dentist" << QStringList{"27", "2", "29"}
+                << "Day must be 1 through 28.";
+            QTest::addRow("%s, month 13", command)
+                << command << "Dentist" << QStringList{"27", "13", "1"}
+                << "Month must be 1 through 12.";
         }
     }
 
     void delayRefusals() {
         QFETCH(QString, command);
         QFETCH(QString, row);
+        QFETCH(QStringList, date);
         QFETCH(QString, message);
         if (!row.isEmpty())
             clickRow(row);
         else
             fill({"26", "5", "5", "3", "", "a", "x", "", ""});
+        if (!date.isEmpty()) {
+            w->yearField->setText(date[0]);
+            w->monthField->setText(date[1]);
+            w->dayField->setText(date[2]);
+        }
         const QStringList fields = fieldTexts();
         const QStringList before = modelLines();
         const int selected = w->listView->selectedRow();
@@ -401,6 +425,93 @@ private slots:
         QCOMPARE(modelLines(), before);
         QCOMPARE(w->listView->selectedRow(), selected);
         checkFileUntouched();
+    }
+
+    void commandsActOnTheRowTheFieldsShow_data() {
+        QTest::addColumn<QString>("command");
+        // How the row came to be selected: a key after a click, or a click and then a restore
+        // of the minimised window, or a click and then the fields emptied.
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("messages");
+        // The row the command changes ("" none) and its cells afterwards (none: gone).
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("after");
+        const QStringList none;
+        auto alerted = [](const char* month, const char* day, const char* note = "",
+                          const char* flag = "True") {
+            return QStringList{"99",          month, day, "9",  "00", "AM",
+                               "Alerted one", note,  "5", flag, flag};
+        };
+        for (const char* how : {"Down", "End"}) {
+            QTest::addRow("update, %s", how) << "RUpdate" << how << none << "Alerted one"
+                                             << alerted("8", "1", "edited", "False");
+            QTest::addRow("delete, %s", how) << "RDelete" << how << none << "Alerted one" << none;
+            QTest::addRow("day, %s", how)
+                << "B1Day" << how << none << "Alerted one" << alerted("8", "2");
+            QTest::addRow("week, %s", how)
+                << "B1Wk" << how << none << "Alerted one" << alerted("8", "8");
+            QTest::addRow("month, %s", how)
+                << "B1Mon" << how << none << "Alerted one" << alerted("9", "1");
+        }
+        const QStringList select{"First, select a reminder!"};
+        QTest::newRow("update, restore")
+            << "RUpdate"
+            << "restore" << QStringList{"First, click on a row to update."} << "" << none;
+        for (const char* command : {"RDelete", "B1Day", "B1Wk", "B1Mon"})
+            QTest::addRow("%s, restore", command) << command << "restore" << select << "" << none;
+        QTest::newRow("update, emptied")
+            << "RUpdate"
+            << "emptied" << QStringList{"Month must be 1 through 12."} << "" << none;
+        // The highlighted row is still the one selected.
+        QTest::newRow("delete, emptied") << "RDelete"
+                                         << "emptied" << none << "Dentist" << none;
+        for (const char* command : {"B1Day", "B1Wk", "B1Mon"})
+            QTest::addRow("%s, emptied", command)
+                << command << "emptied" << QStringList{"Year must be at least 8."} << "" << none;
+    }
+
+    // Every other row stays as it was, in the list and in the file.
+    void commandsActOnTheRowTheFieldsShow() {
+        QFETCH(QString, command);
+        QFETCH(QString, how);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, target);
+        QFETCH(QStringList, after);
+        QStringList others = modelLines();
+        if (!target.isEmpty()) others.removeOne(rowCells(target).join(u'\t'));
+        if (how == u"Down" || how == u"End") {
+            clickRow(how == u"Down" ? QStringLiteral("Dentist") : QStringLiteral("Old party"));
+            QTest::keyClick(w->listView, how == u"Down" ? Qt::Key_Down : Qt::Key_End);
+            QCOMPARE(w->listView->selectedRow(), rowNamed(QStringLiteral("Alerted one")));
+            QCOMPARE(fieldTexts(), rowCells(QStringLiteral("Alerted one")).mid(0, kPrompt + 1));
+            if (command == u"RUpdate") w->noteField->setText(QStringLiteral("edited"));
+        } else if (how == u"restore") {
+            clickRow(QStringLiteral("Dentist"));
+            w->minimize();
+            QVERIFY(w->isMinimized());
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            QCOMPARE(w->listView->selectedRow(), -1);
+            checkAllFieldsEmpty();
+        } else {
+            clickRow(QStringLiteral("Dentist"));
+            w->clearEntryFields();
+        }
+        button(command)->click();
+
+        QCOMPARE(m_session->ui.messages, messages);
+        QStringList now = modelLines();
+        if (!target.isEmpty() && !after.isEmpty()) {
+            QCOMPARE(rowCells(target), after);
+            now.removeOne(after.join(u'\t'));
+        }
+        if (!target.isEmpty() && after.isEmpty()) QCOMPARE(rowNamed(target), -1);
+        others.sort();
+        now.sort();
+        QCOMPARE(now, others);
+        if (target.isEmpty())
+            checkFileUntouched();
+        else
+            checkSaved();
     }
 };
 

@@ -376,7 +376,7 @@ private slots:
         QVERIFY(!w->listView->rowColour(2).isValid());
     }
 
-    void clickCopiesTheRowKeyboardDoesNot() {
+    void clickCopiesTheRow() {
         const QByteArray file = line("", "3", "1", "", "", "", "Birthday", "gift") +
                                 line("26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5");
         open(file);
@@ -390,19 +390,69 @@ private slots:
                  QStringList({"26", "7", "4", "8", "30", "PM", "Fireworks", "park", "5"}));
         QCOMPARE(w->listView->selectedRow(), 1);
 
-        // The keyboard moves the selection and leaves the fields alone.
-        w->clearEntryFields();
-        w->listView->setFocus();
-        QTest::keyClick(w->listView, Qt::Key_Up);
-        QCOMPARE(w->listView->selectedRow(), 0);
+        // A click below the last row copies nothing; it clears the selection, and with it the
+        // fields.
+        w->whatField->setText(QStringLiteral("typed"));
+        QTest::mouseClick(
+            w->listView->viewport(), Qt::LeftButton, {},
+            QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
+        QCOMPARE(w->listView->selectedRow(), -1);
         QCOMPARE(fieldTexts(), QStringList(9, QString()));
-
-        // A click below the last row copies nothing.
+        // Without a selection to clear, it changes no field.
         w->whatField->setText(QStringLiteral("kept"));
         QTest::mouseClick(
             w->listView->viewport(), Qt::LeftButton, {},
             QPoint(cellRect(1, kWhat).center().x(), cellRect(1, kWhat).bottom() + 20));
         QCOMPARE(w->whatField->text(), QStringLiteral("kept"));
+    }
+
+    void keysCarryTheFieldsWithTheSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("from");
+        // The row the key selects; -1: any row on that side of `from` (a page's length
+        // depends on the scroll position).
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 4 << 5 << 1;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 4 << 3 << -1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 4 << 0 << -1;
+        QTest::newRow("End") << int(Qt::Key_End) << 4 << 14 << 1;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 4 << -1 << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 12 << -1 << -1;
+        QTest::newRow("Down on the last row") << int(Qt::Key_Down) << 14 << 14 << 0;
+    }
+
+    // However the row is chosen, the fields show it, so the commands act on the row shown.
+    void keysCarryTheFieldsWithTheSelection() {
+        QFETCH(int, key);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, direction);
+        QByteArray file;
+        for (int day = 1; day <= 15; ++day)
+            file += juneAppointment(day, QByteArray("day ").append(QByteArray::number(day)));
+        open(file);
+        ReminderListView* lb = w->listView;
+        lb->scrollTo(w->reminders().index(from, kWhat));
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, cellRect(from, kWhat).center());
+        QCOMPARE(lb->selectedRow(), from);
+        w->noteField->setText(QStringLiteral("typed over"));
+        QTest::keyClick(lb, Qt::Key(key));
+        const int selected = lb->selectedRow();
+        if (to >= 0) QCOMPARE(selected, to);
+        QVERIFY(selected >= 0);
+        QCOMPARE((selected > from) - (selected < from), direction);
+        if (direction != 0)
+            QCOMPARE(fieldTexts(), rowCells(w->reminders(), selected).mid(0, kPrompt + 1));
+        else  // no move: what was typed stays
+            QCOMPARE(w->noteField->text(), QStringLiteral("typed over"));
+
+        // A selection cleared (Ctrl+click on the selected row) leaves no row in the fields.
+        lb->scrollTo(w->reminders().index(selected, kWhat));
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          cellRect(selected, kWhat).center());
+        QCOMPARE(lb->selectedRow(), -1);
+        QCOMPARE(fieldTexts(), QStringList(9, QString()));
     }
 
     void firstDownArrowSelectsTheFirstRow_data() {
@@ -449,20 +499,21 @@ private slots:
         QCOMPARE(w->listView->selectedRow(), -1);
     }
 
-    void restoreClearsEightFieldsAndScrolls() {
+    void restoreClearsTheFieldsAndTheSelectionAndScrolls() {
         QByteArray file;
         for (int day = 1; day <= 30; ++day) file += juneAppointment(day, "r");
         open(file);
         QCOMPARE(w->listView->scrollPosition(), 14);
         w->listView->setScrollPosition(0);
-        const QList<QLineEdit*> fields = w->entryFields();
-        for (QLineEdit* f : fields) f->setText(QStringLiteral("x"));
-        w->amPmField->setText(QStringLiteral("PM"));
+        QTest::mouseClick(w->listView->viewport(), Qt::LeftButton, {}, cellRect(2, kWhat).center());
+        QCOMPARE(w->listView->selectedRow(), 2);
+        w->noteField->setText(QStringLiteral("typed"));
         w->minimize();
         QVERIFY(w->isMinimized());
-        QCOMPARE(fieldTexts()[0], QStringLiteral("x"));
+        QCOMPARE(fieldTexts()[0], QStringLiteral("26"));
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        QCOMPARE(fieldTexts(), QStringList({"", "", "", "", "", "PM", "", "", ""}));
+        QCOMPARE(fieldTexts(), QStringList(9, QString()));
+        QCOMPARE(w->listView->selectedRow(), -1);
         QCOMPARE(w->listView->scrollPosition(), 14);
     }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -168,6 +169,52 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
         for (const char* macOnly : {"System Preferences", "Dock", "Login Items", "Preview"})
             QVERIFY2(!text.contains(QLatin1String(macOnly)), macOnly);
+    }
+
+    void editCommandsLeaveTheHelpTextAlone_data() {
+        QTest::addColumn<QString>("item");  // an Edit menu item, or none
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Delete") << "EditClear" << QKeySequence();
+        QTest::newRow("Cut") << "EditCut" << QKeySequence();
+        QTest::newRow("Paste") << "EditPaste" << QKeySequence();
+        QTest::newRow("Undo") << "EditUndo" << QKeySequence();
+        QTest::newRow("typing") << QString() << QKeySequence(Qt::Key_X);
+        QTest::newRow("Delete key") << QString() << QKeySequence(Qt::Key_Delete);
+        QTest::newRow("Backspace") << QString() << QKeySequence(Qt::Key_Backspace);
+        QTest::newRow("Ctrl+X") << QString() << QKeySequence(QKeySequence::Cut);
+        QTest::newRow("Ctrl+V") << QString() << QKeySequence(QKeySequence::Paste);
+        QTest::newRow("Ctrl+Z") << QString() << QKeySequence(QKeySequence::Undo);
+    }
+
+    // The text can be selected and copied, and nothing changes it.
+    void editCommandsLeaveTheHelpTextAlone() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, keys);
+        QVERIFY(m_app->showHelp());
+        Help* help = openHelp();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextEdit* area = help->textArea;
+        area->setFocus();
+        QTRY_VERIFY(area->hasFocus());
+        const QString text = area->toPlainText();
+        const auto trigger = [help](const QString& name) {
+            QAction* action = help->menuBar()->findChild<QAction*>(name);
+            QVERIFY2(action, qPrintable(name));
+            action->trigger();
+        };
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        trigger(QStringLiteral("EditSelectAll"));
+        QCOMPARE(area->textCursor().selectedText().size(), text.size());
+        trigger(QStringLiteral("EditCopy"));
+        QCOMPARE(QApplication::clipboard()->text(), text);
+
+        if (!item.isEmpty())
+            trigger(item);
+        else
+            QTest::keySequence(area, keys);
+        QCOMPARE(area->toPlainText(), text);
+        trigger(QStringLiteral("EditUndo"));
+        QCOMPARE(area->toPlainText(), text);
     }
 
     void printoutFromTheHelpWindowSpansPages() {

@@ -14,7 +14,8 @@ struct DelayedDate {
 DelayedDate delayByDays(const QString& year, const QString& month, const QString& day, int days);
 
 // Moves the date on by one month: a month's last day goes to the next month's last day, the
-// day before it to the day before the next month's last day, any other day keeps its number.
+// day before it to the day before the next month's last day, the 29th to 31st of January to
+// February's last day, any other day keeps its number.
 // The result holds the texts the year, month and day fields hold afterwards; a text the move
 // leaves alone comes back as given.
 DelayedDate delayByMonth(const QString& year, const QString& month, const QString& day);

@@ -1,10 +1,13 @@
 #include "panel/core/EditRules.h"
 
+#include <utility>
+
 #include "platform/core/DayCount.h"
 #include "platform/core/Text.h"
 
 using text::equal;
 using text::len;
+using text::str;
 using text::val;
 
 namespace {
@@ -17,15 +20,42 @@ QString blankBreaks(QString s) {
     return s;
 }
 
-EditOutcome fail(EditOutcome out, const char* message, int field, bool clear) {
+EditOutcome fail(EditOutcome out, const QString& message, int field, bool clear) {
     out.ok = false;
-    out.message = QString::fromLatin1(message);
+    out.message = message;
     out.clearField = clear ? field : -1;
     out.focusField = field;
     return out;
 }
 
+EditOutcome fail(EditOutcome out, const char* message, int field, bool clear) {
+    return fail(std::move(out), QString::fromLatin1(message), field, clear);
+}
+
+// An appointment's year: two digits from 08 on.
+DateFault yearFault(const QString& year) {
+    if (val(year) < 8) return {kYear, QStringLiteral("Year must be at least 8.")};
+    return {};
+}
+
+// The month, then the day against the month's length (February's by the year's leap value).
+DateFault monthDayFault(const QString& monthText, const QString& dayText, bool leap) {
+    const double month = val(monthText);
+    const double day = val(dayText);
+    if (month < 1 || month > 12) return {kMonth, QStringLiteral("Month must be 1 through 12.")};
+    if (day < 1 || day > 31) return {kDay, QStringLiteral("Day must be 1 through 31.")};
+    const int last = daycount::daysInMonth(static_cast<int>(month), leap);
+    if (day > last) return {kDay, QStringLiteral("Day must be 1 through ") + str(last) + u'.'};
+    return {};
+}
+
 }  // namespace
+
+DateFault appointmentDateFault(const QString& year, const QString& month, const QString& day) {
+    const DateFault fault = yearFault(year);
+    if (!fault.ok()) return fault;
+    return monthDayFault(month, day, daycount::isLeapYear(val(year)));
+}
 
 EditOutcome checkReminder(const EntryTexts& typed, EditMode mode) {
     EditOutcome out;
@@ -37,15 +67,12 @@ EditOutcome checkReminder(const EntryTexts& typed, EditMode mode) {
     QString prompt = typed[kPrompt];
 
     if (yearGiven) {
-        if (val(f[kYear]) < 8) return fail(out, "Year must be at least 8.", kYear, false);
+        const DateFault fault = yearFault(f[kYear]);
+        if (!fault.ok()) return fail(out, fault.message, kYear, false);
         if (len(f[kYear]) == 1) f[kYear] = QStringLiteral("0") + f[kYear];
     }
-    const double month = val(f[kMonth]);
-    const double day = val(f[kDay]);
-    if (month < 1 || month > 12) return fail(out, "Month must be 1 through 12.", kMonth, true);
-    if (day < 1 || day > 31) return fail(out, "Day must be 1 through 31.", kDay, true);
-    if (month == 2 && day > 28 && !leap) return fail(out, "Day must be 1 through 28.", kDay, true);
-    if (month == 2 && day > 29 && leap) return fail(out, "Day must be 1 through 29.", kDay, true);
+    const DateFault fault = monthDayFault(f[kMonth], f[kDay], leap);
+    if (!fault.ok()) return fail(out, fault.message, fault.field, true);
     if (yearGiven) {
         const double hour = val(f[kHour]);
         if (hour < 1 || hour > 12) return fail(out, "Hour must be 1 through 12.", kHour, true);

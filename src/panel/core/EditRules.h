@@ -27,3 +27,14 @@ struct EditOutcome {
 
 // Runs the twelve entry checks in order; the first that fails ends them.
 EditOutcome checkReminder(const EntryTexts& typed, EditMode mode);
+
+// The first of the entry checks on a date that fails: its field and message.
+struct DateFault {
+    int field = -1;
+    QString message;
+    bool ok() const { return field < 0; }
+};
+
+// The entry checks an appointment's year, month and day pass through, with the messages the
+// add command shows: for a command that moves a date taken from the fields.
+DateFault appointmentDateFault(const QString& year, const QString& month, const QString& day);

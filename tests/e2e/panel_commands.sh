@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a window manager and works the Control Panel as a
+# person would: Update and Delete after the Down arrow act on the row the fields show; a delay
+# after minimise and restore asks for a row; 29 January plus a month is 28 February in a common
+# year; Add refuses 31 April; Select All and Edit > Delete leave the help text whole. Every
+# other row stays as it was in the file.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/common.bash
+source "$(dirname "$0")/lib/common.bash"
+command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
+
+fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
+
+printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch True\n' >"$config/tickora.txt"
+row() { local IFS=$'\t'; echo "$*"; }
+january=$(row 27 1 29 9 00 AM January "" 0 True True)
+dentist=$(row 99 3 4 5 30 PM Dentist card 10 True True)
+mechanic=$(row 99 8 1 9 00 AM Mechanic "" 5 True True)
+printf '%s\n' "$january" "$dentist" "$mechanic" >"$config/tickoralog.txt"
+log=$config/tickoralog.txt
+
+start_bg openbox --sm-disable >/dev/null 2>&1
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 50); do wm_ready && break; sleep 0.1; done
+wm_ready || fail "openbox did not start"
+start_tickora 2>"$config/run.err"
+pid=$!
+panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"
+help=$(window_of "Tickora Help" "$pid") || fail "no Help window at the first launch"
+
+geometry() {  # X, Y, WIDTH, HEIGHT of window $1 on the screen; xdotool misplaces framed ones
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "X=" $4 }
+        /Absolute upper-left Y/ { print "Y=" $4 } /Width:/ { print "WIDTH=" $2 }
+        /Height:/ { print "HEIGHT=" $2 }')"
+}
+at() {  # clicks the point $1, $2 of the Control Panel's content area, under its menu bar
+    geometry "$panel"
+    xdotool mousemove $((X + $1)) $((Y + HEIGHT - 382 + $2)) click 1
+    sleep 0.3
+}
+row_at() { at 320 $((35 + 8 + 16 * $1)); }  # the list's rows are 16 high, from 35 down
+update() { at 297 314; }
+delete() { at 502 314; }
+delay_day() { at 93 351; }
+delay_month() { at 502 351; }
+add() { at 93 314; }
+type_at() { at "$1" "$2"; xdotool type --delay 20 "$3"; }
+
+dismiss_box() {  # the message box the last command showed, answered with Return
+    local box
+    box=$(window_of "Tickora" "$pid") || fail "$1 showed no message box"
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 30); do xdotool search --onlyvisible --name '^Tickora$' >/dev/null || return 0; sleep 0.1; done
+    fail "the message box did not close"
+}
+line_of() { awk -F'\t' -v w="$1" '$7 == w' "$log"; }
+soon() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+is_line() { [[ $(line_of "$1") == "$2" ]]; }
+help_row_saved() { [[ $(cut -f7 "$log" | grep -c '^Tickora is ') -eq 1 ]]; }
+mechanic_gone() { [[ -z $(line_of Mechanic) ]]; }
+
+# 5. The help text stays whole after Select All and Edit > Delete, and copies.
+xdotool windowactivate --sync "$help"
+geometry "$help"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 0.3
+xdotool key ctrl+a alt+e
+sleep 0.3
+xdotool key d
+sleep 0.3
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+xdotool windowactivate --sync "$panel"
+# The copied text goes into What of a new birthday, and so into the file.
+type_at 236 240 5
+type_at 301 240 5
+at 144 280
+xdotool key ctrl+v
+add
+soon help_row_saved || fail "the help text did not stay whole: $(cut -c1-80 "$log")"
+
+# The rows now: the birthday (this May), January, Dentist, Mechanic.
+# 1. Dentist clicked, Down, Update and Delete: Mechanic is rewritten as itself, then deleted.
+row_at 2
+xdotool key Down
+update
+soon is_line Mechanic "$(row 99 8 1 9 00 AM Mechanic "" 5 False False)" ||
+    fail "Update after Down: $(cat "$log")"
+row_at 2
+xdotool key Down
+delete
+soon mechanic_gone || fail "Delete after Down: $(cat "$log")"
+is_line Dentist "$dentist" || fail "Delete after Down took Dentist: $(cat "$log")"
+
+# 2. A delay after minimise and restore has no row to act on.
+row_at 1
+xdotool windowminimize --sync "$panel"
+xdotool windowactivate --sync "$panel"
+sleep 0.3
+before=$(cat "$log")
+delay_day
+dismiss_box "Delay 1 Day after restore"
+[[ $(cat "$log") == "$before" ]] || fail "Delay after restore changed the file: $(cat "$log")"
+
+# 3. 29 January 2027 plus a month.
+row_at 1
+delay_month
+soon is_line January "$(row 27 2 28 9 00 AM January "" 0 True True)" ||
+    fail "29 January + 1 month: $(cat "$log")"
+
+# 4. Add refuses 31 April.
+before=$(cat "$log")
+type_at 168 240 26
+type_at 236 240 4
+type_at 301 240 31
+type_at 358 240 9
+type_at 514 240 a
+type_at 144 280 April
+add
+dismiss_box "Add of 31 April"
+[[ $(cat "$log") == "$before" ]] || fail "31 April was added: $(cat "$log")"
+
+stop "$pid" "$config/run.err"
+is_line Dentist "$dentist" || fail "Dentist changed: $(cat "$log")"
+[[ $(wc -l <"$log") -eq 3 ]] || fail "rows at the end: $(cat "$log")"
+echo "panel commands e2e passed"
