@@ -12,7 +12,6 @@
 
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
-#include "shell/core/RunState.h"
 
 namespace {
 const QColor kWash(247, 230, 84, qRound(0.4 * 255));
@@ -68,7 +67,7 @@ private:
 };
 }  // namespace
 
-MyOverlayWindow::MyOverlayWindow(const RunState& state) : m_state(state) {
+MyOverlayWindow::MyOverlayWindow(int scale) : m_scale(scale) {
     setObjectName(QStringLiteral("alertOverlay"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput |
@@ -92,7 +91,10 @@ bool MyOverlayWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void MyOverlayWindow::redraw() {
+void MyOverlayWindow::showText(const QString& text) {
+    m_text = text;
+    setWindowTitle(text);
+    setAccessibleName(text);
     repaint();
 }
 
@@ -100,7 +102,7 @@ void MyOverlayWindow::setAnswerButtonsShown(bool) {}
 
 void MyOverlayWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintOverlay(painter, m_state.alertText, m_state.overlayScale, width(), height());
+    paintOverlay(painter, m_text, m_scale, width(), height());
 }
 
 overlay::Layout paintOverlay(QPainter& painter, const QString& text, int scale, int width,

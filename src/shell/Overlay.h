@@ -6,17 +6,18 @@
 #include "shell/core/OverlayLayout.h"
 
 class QPainter;
-struct RunState;
 
 // The announcement overlay: a translucent yellow wash over the main screen's available area
 // with the announcement drawn large on it. It never takes a click or the keyboard focus.
 class MyOverlayWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows what the run state's alertText holds, at its overlay scale.
-    explicit MyOverlayWindow(const RunState& state);
-    // Repaints with what alertText holds now.
-    void redraw();
+    // Draws its text at that scale (the screen's available width divided by 340).
+    explicit MyOverlayWindow(int scale);
+    // The announcement to draw, kept as given and repainted now. The window's title and
+    // accessible name carry it too, for screen readers and window lists.
+    void showText(const QString& text);
+    const QString& text() const { return m_text; }
     // Where no tray carries the menu, the wash answers the announcement itself with two
     // buttons, which alone take clicks.
     void setAnswerButtonsShown(bool shown);
@@ -32,7 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const RunState& m_state;
+    QString m_text;
+    int m_scale;
     QTimer m_raiseLater;
 };
 

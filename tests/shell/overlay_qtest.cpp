@@ -163,15 +163,15 @@ private slots:
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
-    void createWindowCoversTheScreenAndShowAlertPlaysTheSound() {
+    void createWindowCoversTheAvailableAreaAndShowAlertPlaysTheSound() {
         TestUi ui;
         App app;
         app.state().overlayScale = overlayScaleFor(800);
-        app.createOverlay(QRect(0, 0, 800, 600), QRect(0, 0, 800, 560));
+        app.createOverlay(QRect(0, 24, 800, 536));
         MyOverlayWindow* overlay = app.overlay();
         QVERIFY(overlay);
         QVERIFY(ui.messages.isEmpty());
-        QCOMPARE(overlay->geometry(), QRect(0, 20, 800, 580));
+        QCOMPARE(overlay->geometry(), QRect(0, 24, 800, 536));
         const Qt::WindowFlags flags = overlay->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowTransparentForInput));
         QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
@@ -179,9 +179,12 @@ private slots:
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         overlay->hide();
 
-        app.state().alertText = QStringLiteral("Lunch");
-        app.showAlert();
+        app.showAlert(QStringLiteral("Lunch"));
         QVERIFY(overlay->isVisible());
+        // What it shows is its own copy, named for screen readers and window lists.
+        QCOMPARE(overlay->text(), QStringLiteral("Lunch"));
+        QCOMPARE(overlay->windowTitle(), QStringLiteral("Lunch"));
+        QCOMPARE(overlay->accessibleName(), QStringLiteral("Lunch"));
         QVERIFY(!overlay->isActiveWindow());
         QCOMPARE(ui.sounds, QStringList{alertSoundPath()});
 
@@ -193,17 +196,18 @@ private slots:
         QVERIFY(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE");
         QVERIFY(wav.size() > 1000);
 
-        app.showAlert();  // a second announcement plays again
+        app.showAlert(QStringLiteral("Tea"));  // a second one goes below and plays again
         QCOMPARE(ui.sounds.size(), 2);
+        QCOMPARE(overlay->text(), QStringLiteral("Lunch\nTea"));
     }
 
     void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {
         TestUi ui;
         App app;
-        app.createOverlay(QRect(), QRect());
+        app.createOverlay(QRect());
         QCOMPARE(ui.messages, QStringList{QStringLiteral("Can't create overlay window!")});
         QVERIFY(!app.overlay());
-        app.showAlert();  // the sound still plays
+        app.showAlert(QStringLiteral("Lunch"));  // the sound still plays
         QCOMPARE(ui.sounds.size(), 1);
     }
 };

@@ -115,6 +115,29 @@ window_of() {  # waits for a visible window of title $1 and prints its id; gives
     return 1
 }
 
+available_area() {  # prints "x y width height": the desktop's work area when a window manager
+                    # tells it, else the whole screen
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+' |
+        head -n1 | tr -d ,) || true
+    echo "${area:-0 0 1360 768}"
+}
+
+overlay_window() {  # waits for the announcement's wash, the program's visible window that covers
+                    # the available area, and prints its id
+    local _ id ax ay aw ah
+    read -r ax ay aw ah <<<"$(available_area)"
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [[ $X == "$ax" && $Y == "$ay" && $WIDTH == "$aw" && $HEIGHT == "$ah" ]] &&
+                { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 wait_gone() {  # waits for the process to end
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
