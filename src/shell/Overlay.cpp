@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "platform/Ui.h"
@@ -15,6 +18,19 @@
 
 namespace {
 const QColor kWash(247, 230, 84, qRound(0.4 * 255));
+
+// The line's extents in the fonts that draw it: a script the default font lacks is drawn in a
+// fallback font, often a taller one.
+overlay::LineExtent extentOf(const QTextLine& line) {
+    overlay::LineExtent extent{line.ascent(), line.descent(), line.naturalTextWidth()};
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        extent.ascent = std::max(extent.ascent, font.ascent());
+        extent.descent = std::max(extent.descent, font.descent());
+    }
+    return extent;
+}
 
 // Breaks and measures with Qt's own text layout, bold in the default font.
 class QtTextMeasurer : public overlay::TextMeasurer {
@@ -47,7 +63,7 @@ public:
     overlay::LineExtent measure(int start, int end) override {
         if (m_last.isValid() && m_last.textStart() == start &&
             m_last.textStart() + m_last.textLength() == end)
-            return {m_last.ascent(), m_last.descent(), m_last.naturalTextWidth()};
+            return extentOf(m_last);
         const QFontMetricsF metrics(m_layout->font(), m_device);
         return {metrics.ascent(), metrics.descent(),
                 metrics.horizontalAdvance(m_text.mid(start, end - start))};
@@ -116,8 +132,12 @@ overlay::Layout paintOverlay(QPainter& painter, const QString& text, int scale, 
     overlay::Layout layout =
         overlay::layoutOverlay(measurer, static_cast<int>(text.size()), width, height, scale);
     QTextLayout& lines = measurer.finish();
-    for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i)
-        lines.lineAt(i).setPosition(QPointF(layout.lines[i].x, layout.lines[i].top));
+    for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i) {
+        // The baseline below the tallest font's ascent, not only the default font's.
+        const overlay::Line& line = layout.lines[i];
+        QTextLine drawn = lines.lineAt(i);
+        drawn.setPosition(QPointF(line.x, line.top + line.ascent - drawn.ascent()));
+    }
     painter.setPen(Qt::black);
     lines.draw(&painter, QPointF(0, 0));
     painter.restore();

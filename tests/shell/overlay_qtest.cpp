@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
@@ -137,6 +139,63 @@ private slots:
             QCOMPARE(b.top, a.top);
         }
         QCOMPARE(inkBox(high.image), inkBox(low.image));
+    }
+
+    void everyScriptFitsInsideTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dpi");
+        const QString alert =
+            QStringLiteral("Reminder - You have an appointment - note   %1 at 9:00 AM");
+        QString mixed;
+        const QStringList words = {QStringLiteral("会议室预约"), QStringLiteral("اجتماع الفريق"),
+                                   QStringLiteral("Meeting"), QStringLiteral("ミーティング"),
+                                   QStringLiteral("פגישה")};
+        for (int i = 0; mixed.size() < 2000; ++i) mixed += words[i % words.size()] + u' ';
+        mixed.truncate(2000);
+        QStringList cjk;
+        for (int i = 0; i < 24; ++i) cjk << alert.arg(QStringLiteral("牙医预约第%1号").arg(i));
+        for (int dpi : {96, 144}) {
+            QTest::addRow("2000 mixed characters, %d dpi", dpi) << alert.arg(mixed) << dpi;
+            QTest::addRow("24 lines of CJK names, %d dpi", dpi) << cjk.join(u'\n') << dpi;
+        }
+    }
+
+    void everyScriptFitsInsideTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(int, dpi);
+        const int width = 1360, height = 768;
+        const Painted p = paint(text, width, height, overlayScaleFor(width), dpi);
+        const auto& lines = p.layout.lines;
+        QVERIFY(!lines.empty());
+        // All of the text, line after line, none overlapping the next, inside the screen.
+        QCOMPARE(lines.front().start, 0);
+        QCOMPARE(lines.back().end, int(text.size()));
+        QVERIFY(lines.front().top >= 0);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].start, lines[i - 1].end);
+            QVERIFY(lines[i].top >= lines[i - 1].top + lines[i - 1].height - 0.01);
+        }
+        QVERIFY(lines.back().top + lines.back().height <= height);
+
+        // Each line is as tall as the fonts that draw it, whichever the system chose.
+        QFont font = boldAt(p.layout.pixelSize);
+        for (const overlay::Line& line : lines) {
+            QTextLayout alone(text.mid(line.start, line.end - line.start).replace(u'\n', u' '),
+                              font, &p.image);
+            alone.beginLayout();
+            alone.createLine();
+            alone.endLayout();
+            double tallest = alone.lineAt(0).ascent() + alone.lineAt(0).descent();
+            for (const QGlyphRun& run : alone.lineAt(0).glyphRuns())
+                tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+            QVERIFY2(line.height >= tallest - 0.01,
+                     qPrintable(QStringLiteral("%1 < %2").arg(line.height).arg(tallest)));
+        }
+        // And the ink stays within the lines.
+        const QRect ink = inkBox(p.image);
+        QVERIFY(ink.top() >= lines.front().top - 1);
+        QVERIFY(ink.bottom() <= lines.back().top + lines.back().height + 1);
+        QVERIFY(ink.left() >= 0 && ink.right() < width);
     }
 
     void scheduleLinesStartOnNewLines() {
