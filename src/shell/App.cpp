@@ -99,6 +99,12 @@ void App::createOverlay(const QRect& available) {
         return;
     }
     m_overlay = std::move(window);
+
+    // For now: the wash's answer buttons answer as the status menu's first two commands, and
+    // show while no tray carries that menu.
+    connect(m_overlay.get(), &MyOverlayWindow::thanksClicked, this, &App::dismissAnnouncement);
+    connect(m_overlay.get(), &MyOverlayWindow::snoozeClicked, this, &App::snoozeAnnouncement);
+    if (m_statusItem) m_overlay->setAnswerButtonsShown(!m_statusItem->trayShown());
 }
 
 void App::createStatusItem() {
@@ -107,6 +113,7 @@ void App::createStatusItem() {
     m_statusItem->putInTray();
     m_statusItem->setTitle(QStringLiteral("\u25BC"));
     m_statusItem->buildMenu();
+    if (m_overlay) m_overlay->setAnswerButtonsShown(!m_statusItem->trayShown());
 }
 
 void App::showAlert(const QString& lines) {

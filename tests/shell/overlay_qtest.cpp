@@ -4,7 +4,9 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
@@ -258,6 +260,47 @@ private slots:
         app.showAlert(QStringLiteral("Tea"));  // a second one goes below and plays again
         QCOMPARE(ui.sounds.size(), 2);
         QCOMPARE(overlay->text(), QStringLiteral("Lunch\nTea"));
+    }
+
+    void answerButtonsAloneTakeClicks() {
+        MyOverlayWindow overlay(overlayScaleFor(1360));
+        overlay.setGeometry(0, 0, 1360, 768);
+        QCOMPARE(overlay.inputRegion(), QList<QRect>());
+        overlay.showText(
+            QStringLiteral("Reminder - You have an appointment -    Dentist at 9:00 AM"));
+        overlay.setAnswerButtonsShown(true);
+        overlay.show();
+        QPushButton* thanks = overlay.thanksButton();
+        QPushButton* snooze = overlay.snoozeButton();
+        QCOMPARE(thanks->text(), QStringLiteral("Thanks for the Reminder"));
+        QCOMPARE(snooze->text(), QStringLiteral("Remind me again in 5 minutes"));
+        QVERIFY(thanks->isVisible() && snooze->isVisible());
+        QCOMPARE(overlay.inputRegion(), (QList<QRect>{thanks->geometry(), snooze->geometry()}));
+
+        // At the foot of the text, side by side, inside the wash.
+        QImage image(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        overlay.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRect buttons = thanks->geometry() | snooze->geometry();
+        QVERIFY(QRect(0, 0, 1360, 768).contains(buttons));
+        QVERIFY(qAbs(buttons.center().x() - 680) <= 2);
+        QVERIFY(!thanks->geometry().intersects(snooze->geometry()));
+        QImage textOnly = image.copy(0, 0, 1360, buttons.top());
+        const QRect ink = inkBox(textOnly);
+        QVERIFY(ink.isValid());
+        QVERIFY2(buttons.top() > ink.bottom(), qPrintable(QString::number(ink.bottom())));
+
+        QSignalSpy thanked(&overlay, &MyOverlayWindow::thanksClicked);
+        QSignalSpy snoozed(&overlay, &MyOverlayWindow::snoozeClicked);
+        QTest::mouseClick(thanks, Qt::LeftButton);
+        QCOMPARE(thanked.count(), 1);
+        QCOMPARE(snoozed.count(), 0);
+        QTest::mouseClick(snooze, Qt::LeftButton);
+        QCOMPARE(snoozed.count(), 1);
+
+        overlay.setAnswerButtonsShown(false);
+        QVERIFY(!thanks->isVisible());
+        QCOMPARE(overlay.inputRegion(), QList<QRect>());
     }
 
     void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {

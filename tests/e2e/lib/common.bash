@@ -103,6 +103,12 @@ start_tickora() {  # starts the program at E2E_NOW; $! is its id
     echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
 }
 
+start_tickora_faster() {  # starts the program at E2E_NOW with its clocks, the timers' monotonic
+                         # one too, running $1 times as fast; $! is its id
+    start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW x$1" "$tickora"
+    echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
+}
+
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
                # the process $2, if given, has ended
     local _ id
