@@ -9,13 +9,8 @@ source "$(dirname "$0")/lib/common.bash"
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
-viewable() {  # true while window $1 is mapped and viewable
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
-printf '%s\t%s\t%s\t9\t00\tAM\tDENTIST\tRoom 4\t0\tTrue\tFalse\n' "$(date -d "$E2E_NOW" +%y)" \
-    "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" >"$config/tickoralog.txt"
+appointment_today 9 00 AM DENTIST "Room 4" True False >"$config/tickoralog.txt"
 alert="Reminder - You have an appointment - Room 4   DENTIST at 9:00 AM"
 
 start_tickora_faster 10 2>"$config/snooze.err"

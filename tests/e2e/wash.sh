@@ -10,22 +10,15 @@ command -v openbox >/dev/null || fail "openbox is not installed (scripts/install
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
-viewable() {  # true while window $1 is mapped and viewable
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
-}
-
 start_bg openbox --sm-disable >/dev/null 2>&1
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 # Both listed already, both past their time.
-yy=$(date -d "$E2E_NOW" +%y)
-month=$(date -d "$E2E_NOW" +%-m)
-day=$(date -d "$E2E_NOW" +%-d)
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
-printf '%s\t%s\t%s\t9\t00\tAM\tDENTIST\tRoom 4\t0\tTrue\tFalse\n' "$yy" "$month" "$day" \
-    >"$config/tickoralog.txt"
-printf '%s\t%s\t%s\t9\t10\tAM\tPLUMBER\t\t0\tTrue\tFalse\n' "$yy" "$month" "$day" \
-    >>"$config/tickoralog.txt"
+{
+    appointment_today 9 00 AM DENTIST "Room 4" True False
+    appointment_today 9 10 AM PLUMBER "" True False
+} >"$config/tickoralog.txt"
 
 start_tickora 2>"$config/wash.err"
 pid=$!

@@ -121,6 +121,35 @@ window_of() {  # waits for a visible window of title $1 and prints its id; gives
     return 1
 }
 
+viewable() {  # true while window $1 is mapped and viewable
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+wait_gone() {  # waits for the process to end
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+
+ended_cleanly() {  # fails unless the ended program $1 exited with 0 (a sanitizer's finding
+                   # makes it fail); $2, if given, is its error output, shown then
+    local status=0
+    wait "$1" || status=$?
+    [[ $status -eq 0 ]] || fail "tickora exited with $status${2:+: $(tail -n 20 "$2")}"
+}
+
+stop() {  # ends the program as the desktop would at logout, and checks that it ended cleanly;
+          # $2 as for ended_cleanly
+    kill -TERM "$1"
+    wait_gone "$1" || fail "tickora did not end after SIGTERM"
+    ended_cleanly "$@"
+}
+
+appointment_today() {  # prints the reminder file's line of an appointment on E2E_NOW's day:
+                       # hour minute AM|PM what note announced alerted
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t0\t%s\t%s\n' "$(date -d "$E2E_NOW" +%y)" \
+        "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" "$@"
+}
+
 available_area() {  # prints "x y width height": the desktop's work area when a window manager
                     # tells it, else the whole screen
     local area
@@ -142,23 +171,4 @@ overlay_window() {  # waits for the announcement's wash, the program's visible w
         sleep 0.1
     done
     return 1
-}
-
-wait_gone() {  # waits for the process to end
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-    return 1
-}
-
-ended_cleanly() {  # fails unless the ended program $1 exited with 0 (a sanitizer's finding
-                   # makes it fail); $2, if given, is its error output, shown then
-    local status=0
-    wait "$1" || status=$?
-    [[ $status -eq 0 ]] || fail "tickora exited with $status${2:+: $(tail -n 20 "$2")}"
-}
-
-stop() {  # ends the program as the desktop would at logout, and checks that it ended cleanly;
-          # $2 as for ended_cleanly
-    kill -TERM "$1"
-    wait_gone "$1" || fail "tickora did not end after SIGTERM"
-    ended_cleanly "$@"
 }
