@@ -263,16 +263,16 @@ void App::snoozeAnnouncement() {
     panel->tickTimer->setMode(Timer::Mode::Repeating);
 }
 
-// Prints the announcement the user last saw; it stays theirs to snooze or print again.
+// Prints the announcement the user last saw; one not answered yet stays theirs to snooze.
 void App::printDetails() {
     m_announcement.hide();
     hideOverlay();
-    if (m_announcement.text().isEmpty()) {
+    if (m_announcement.lastSeen().isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));
         return;
     }
     Window1* panel = controlPanel();
-    panel->alertArea->setPlainText(m_announcement.text());
+    panel->alertArea->setPlainText(m_announcement.lastSeen());
     printTextArea(*panel->alertArea, kDetailsBlockHeight);
 }
 

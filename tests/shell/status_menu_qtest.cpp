@@ -167,6 +167,9 @@ private slots:
         choose(2);
         QCOMPARE(m_session->ui.messages,
                  QStringList{"There is nothing to remind you of at this time."});
+        // Thanked, it is still the one last seen, to print.
+        choose(5);
+        QCOMPARE(pdfLines(pdf()), QStringList{"Reminder - Dentist"});
     }
 
     void showAppointmentsBringsBackThePanel() {

@@ -11,6 +11,7 @@ QString linesBelow(const QString& earlier, const QString& later) {
 void Announcement::add(const QString& lines) {
     if (lines.isEmpty()) return;
     m_text = m_shown ? linesBelow(m_text, lines) : lines;
+    m_lastSeen = m_text;
     m_shown = true;
 }
 

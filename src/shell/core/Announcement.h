@@ -26,12 +26,15 @@ public:
 
     // What the overlay shows, or showed until a print hid it; empty once answered.
     const QString& text() const { return m_text; }
+    // What the overlay showed last, answered or not: what "Print Appointment Details" prints.
+    const QString& lastSeen() const { return m_lastSeen; }
     bool shown() const { return m_shown; }
     // The text a snooze brings back; empty when none waits.
     const QString& snoozed() const { return m_snoozed; }
 
 private:
     QString m_text;
+    QString m_lastSeen;
     QString m_snoozed;
     bool m_shown = false;
 };
