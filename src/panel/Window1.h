@@ -38,7 +38,8 @@ public:
                 *calendarButton = nullptr, *delayDayButton = nullptr, *delayWeekButton = nullptr,
                 *delayMonthButton = nullptr;
     Timer *minimizeTimer = nullptr, *tickTimer = nullptr, *snoozeTimer = nullptr;
-    // Off-screen text areas: the last announcement, and a report while it prints.
+    // Off-screen text areas: the last announcement, and a report while it prints. They mirror
+    // what was announced or printed and are never read back.
     QTextEdit *alertArea = nullptr, *reportArea = nullptr;
     QCheckBox* autoMinimizeBox = nullptr;
 
@@ -76,15 +77,19 @@ public:
     void sortRows();
     void scrollToToday();
     void titlePosition();
+    // One tick of the engine; an announcement it makes stops the tick timer.
     void runEngine();
+    // The snooze timer's end.
     void showSnoozedAlert();
 
     // Asked before the panel closes; false keeps it open (its owner could not save).
     void setCloseCheck(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
 
 signals:
-    // The run state's alertText holds an announcement to show now.
-    void alertReady();
+    // A tick has this to announce: the day's schedule, or every appointment due, one a line.
+    void announcementMade(const QString& text);
+    // The five minutes of a snooze are up.
+    void snoozeEnded();
     void calendarRequested();
     // The first launch asks for the help text.
     void helpRequested();
@@ -102,7 +107,6 @@ private:
     void createControls();
     void delayBy(int days);
     void finishEdit(Reorder reorder, FocusYear focus);
-    void announce(const QString& text);
 
     RunState& m_state;
     ReminderList m_rows;

@@ -1,7 +1,6 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTextEdit>
 
 #include "panel/ReminderListView.h"
 #include "panel/Window1.h"
@@ -36,27 +35,14 @@ void Window1::onOpen(std::vector<Reminder> loaded) {
 
 void Window1::runEngine() {
     const EngineTick tick = engineTick(m_rows, Date());
-    if (!tick.hadRows) return;
-    m_state.alertText.clear();
     if (tick.flagsChanged) listView->refresh();
-    if (!tick.schedule.isEmpty()) {
-        announce(tick.schedule);
-        return;
-    }
-    // Every due appointment is shown in turn; the last one stays on the overlay.
-    for (const QString& alert : tick.alerts) announce(alert);
-}
-
-// An announcement made by a tick stops the engine until the user answers it.
-void Window1::announce(const QString& text) {
-    m_state.alertText = text;
-    alertArea->setPlainText(text);
-    emit alertReady();
+    const QString text = tick.announcement();
+    if (text.isEmpty()) return;
+    emit announcementMade(text);
+    // The engine waits until the user answers; the start-up switches it on after its tick.
     tickTimer->setMode(Timer::Mode::Off);
 }
 
 void Window1::showSnoozedAlert() {
-    alertArea->setPlainText(m_state.snoozeText);
-    m_state.alertText = alertArea->toPlainText();
-    emit alertReady();
+    emit snoozeEnded();
 }

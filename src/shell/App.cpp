@@ -95,7 +95,7 @@ void App::onOpen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     m_state.overlayScale = overlayScaleFor(available.width());
-    createOverlay(screen ? screen->geometry() : QRect(), available);
+    createOverlay(available);
     if (m_overlay) m_overlay->hide();
     createStatusItem();
     controlPanel()->show();
@@ -107,14 +107,13 @@ void App::onOpen() {
     }
 }
 
-void App::createOverlay(const QRect& screen, const QRect& available) {
+void App::createOverlay(const QRect& available) {
     if (available.width() <= 0 || available.height() <= 0) {
         ui().msgBox(QStringLiteral("Can't create overlay window!"));
         return;
     }
-    auto window = std::make_unique<MyOverlayWindow>(m_state);
-    window->setGeometry(
-        QRect(screen.topLeft() + QPoint(0, 20), QSize(available.width(), available.height() + 20)));
+    auto window = std::make_unique<MyOverlayWindow>(m_state.overlayScale);
+    window->setGeometry(available);
     window->winId();  // makes the native window now, so a failure shows here
     if (!window->windowHandle()) {
         ui().msgBox(QStringLiteral("Can't create overlay window!"));
@@ -161,10 +160,17 @@ void App::tellWhereTheCommandsAre(bool tray) {
                        "buttons, until a tray does.");
 }
 
-void App::showAlert() {
+void App::showAlert(const QString& lines) {
+    m_announcement.add(lines);
+    presentAnnouncement(controlPanel(Make::No));
+}
+
+void App::presentAnnouncement(Window1* panel) {
+    // A mirror for the Control Panel's text area, never read back.
+    if (panel) panel->alertArea->setPlainText(m_announcement.text());
     if (m_overlay) {
+        m_overlay->showText(m_announcement.text());
         m_overlay->show();
-        m_overlay->redraw();
     }
     playAlertSound();
 }
@@ -252,6 +258,7 @@ void App::makeStatusCommands() {
 }
 
 void App::dismissAnnouncement() {
+    m_announcement.thank();
     hideOverlay();
     controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
 }
@@ -263,9 +270,10 @@ void App::showCalendarCommand() {
 }
 
 void App::printReportCommand(Report report) {
+    m_announcement.hide();
     hideOverlay();
     Window1* panel = controlPanel();
-    printReport(report, panel->reminders().rows(), m_state.alertText, *panel->reportArea);
+    printReport(report, panel->reminders().rows(), *panel->reportArea);
 }
 
 void App::quitCommand() {
@@ -287,8 +295,7 @@ void App::showControlPanel() {
 void App::snoozeAnnouncement() {
     hideOverlay();
     Window1* panel = controlPanel();
-    if (!m_state.alertText.isEmpty()) {
-        m_state.snoozeText = m_state.alertText;
+    if (m_announcement.snooze()) {
         panel->snoozeTimer->setMode(Timer::Mode::Once);
     } else {
         ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
@@ -296,13 +303,16 @@ void App::snoozeAnnouncement() {
     panel->tickTimer->setMode(Timer::Mode::Repeating);
 }
 
+// Prints the announcement the user last saw; one not answered yet stays theirs to snooze.
 void App::printDetails() {
+    m_announcement.hide();
     hideOverlay();
-    Window1* panel = controlPanel();
-    if (panel->alertArea->toPlainText().isEmpty()) {
+    if (m_announcement.lastSeen().isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));
         return;
     }
+    Window1* panel = controlPanel();
+    panel->alertArea->setPlainText(m_announcement.lastSeen());
     printTextArea(*panel->alertArea, kDetailsBlockHeight);
 }
 
@@ -409,7 +419,14 @@ Window1* App::controlPanel(Make make) {
         // The panel owns its menu bar; a later panel gets a new one.
         if (!m_menuBar) m_menuBar = newMainMenuBar();
         panel->setMenuBar(m_menuBar);
-        connect(panel, &Window1::alertReady, this, &App::showAlert);
+        // The first tick runs before the panel is in its slot, hence the panel given here.
+        connect(panel, &Window1::announcementMade, this, [this, panel](const QString& lines) {
+            m_announcement.add(lines);
+            presentAnnouncement(panel);
+        });
+        connect(panel, &Window1::snoozeEnded, this, [this, panel] {
+            if (m_announcement.snoozeEnded()) presentAnnouncement(panel);
+        });
         connect(panel, &Window1::calendarRequested, this, &App::openCalendar);
         connect(panel, &Window1::helpRequested, this, [this] { helpWindow(); });
         connect(panel, &Window1::remindersChanged, this, [this, panel] { saveReminders(*panel); });

@@ -10,6 +10,7 @@
 
 #include "panel/core/ReminderList.h"
 #include "platform/WindowSlot.h"
+#include "shell/core/Announcement.h"
 #include "shell/core/RunState.h"
 #include "windows/Reports.h"
 
@@ -76,14 +77,16 @@ public:
     MyOverlayWindow* overlay() const { return m_overlay.get(); }
     MyStatusItem* statusItem() const { return m_statusItem.get(); }
 
-    // Makes the announcement overlay over an available screen area (left 0, top 20, the
-    // available width, the available height plus 20); says so when it cannot.
-    void createOverlay(const QRect& screen, const QRect& available);
+    // Makes the announcement overlay over a screen's available area; says so when it cannot.
+    void createOverlay(const QRect& available);
     // Puts the "▼" status item with its nine-item menu into the tray; while no tray shows it,
     // the menu bars and the wash offer the commands instead.
     void createStatusItem();
-    // Shows the overlay with what alertText holds, and plays the alert sound.
-    void showAlert();
+    // A tick announces these lines: the overlay shows them, below what it shows already, and
+    // the alert sound plays.
+    void showAlert(const QString& lines);
+    // The announcement on screen or waiting for the user's answer.
+    const Announcement& announcement() const { return m_announcement; }
     // Runs the Calendar; a picked date goes into the Control Panel's fields.
     void openCalendar();
     // The Self Test's "Check for Updates": the Update window asks the web site while the
@@ -130,6 +133,9 @@ private:
     void printReportCommand(Report report);
     void quitCommand();
     void hideOverlay();
+    // Puts the announcement's text on the overlay and into the panel's EditField1, if there is
+    // a panel, and plays the alert sound.
+    void presentAnnouncement(Window1* panel);
     template <class W>
     W* track(W* window);
 
@@ -139,6 +145,7 @@ private:
     QList<QPointer<QMenu>> m_barStatusMenus;
     // A tray shows the status item, and its menu carries the commands.
     bool m_trayShown = false;
+    Announcement m_announcement;
     QPointer<MenuBar1> m_menuBar;
     QHash<QString, std::function<bool()>> m_handlers;
     std::unique_ptr<MyOverlayWindow> m_overlay;

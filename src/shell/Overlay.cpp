@@ -3,19 +3,38 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
+#include "platform/InputRegion.h"
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
-#include "shell/core/RunState.h"
 
 namespace {
 const QColor kWash(247, 230, 84, qRound(0.4 * 255));
+// Between the text and the buttons, and below the buttons.
+constexpr int kButtonGap = 20;
+
+// The line's extents in the fonts that draw it: a script the default font lacks is drawn in a
+// fallback font, often a taller one.
+overlay::LineExtent extentOf(const QTextLine& line) {
+    overlay::LineExtent extent{line.ascent(), line.descent(), line.naturalTextWidth()};
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        extent.ascent = std::max(extent.ascent, font.ascent());
+        extent.descent = std::max(extent.descent, font.descent());
+    }
+    return extent;
+}
 
 // Breaks and measures with Qt's own text layout, bold in the default font.
 class QtTextMeasurer : public overlay::TextMeasurer {
@@ -48,7 +67,7 @@ public:
     overlay::LineExtent measure(int start, int end) override {
         if (m_last.isValid() && m_last.textStart() == start &&
             m_last.textStart() + m_last.textLength() == end)
-            return {m_last.ascent(), m_last.descent(), m_last.naturalTextWidth()};
+            return extentOf(m_last);
         const QFontMetricsF metrics(m_layout->font(), m_device);
         return {metrics.ascent(), metrics.descent(),
                 metrics.horizontalAdvance(m_text.mid(start, end - start))};
@@ -68,7 +87,10 @@ private:
 };
 }  // namespace
 
-MyOverlayWindow::MyOverlayWindow(const RunState& state) : m_state(state) {
+MyOverlayWindow::MyOverlayWindow(int scale)
+    : m_scale(scale),
+      m_thanks(new QPushButton(QStringLiteral("Thanks for the Reminder"), this)),
+      m_snooze(new QPushButton(QStringLiteral("Remind me again in 5 minutes"), this)) {
     setObjectName(QStringLiteral("alertOverlay"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput |
@@ -80,6 +102,20 @@ MyOverlayWindow::MyOverlayWindow(const RunState& state) : m_state(state) {
     m_raiseLater.setInterval(50);
     connect(&m_raiseLater, &QTimer::timeout, this, &QWidget::raise);
     qApp->installEventFilter(this);
+    m_thanks->setObjectName(QStringLiteral("ThanksButton"));
+    m_snooze->setObjectName(QStringLiteral("SnoozeButton"));
+    for (QPushButton* button : {m_thanks, m_snooze}) {
+        // Windows of their own, so that the display and its tools see where they are.
+        button->setAttribute(Qt::WA_NativeWindow);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->adjustSize();
+        button->hide();
+        // Named by their text, so that tools find them.
+        button->winId();
+        button->windowHandle()->setTitle(button->text());
+    }
+    connect(m_thanks, &QPushButton::clicked, this, &MyOverlayWindow::thanksClicked);
+    connect(m_snooze, &QPushButton::clicked, this, &MyOverlayWindow::snoozeClicked);
 }
 
 bool MyOverlayWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -92,30 +128,82 @@ bool MyOverlayWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void MyOverlayWindow::redraw() {
+void MyOverlayWindow::showText(const QString& text) {
+    m_text = text;
+    setWindowTitle(text);
+    setAccessibleName(text);
+    placeButtons();
     repaint();
 }
 
-void MyOverlayWindow::setAnswerButtonsShown(bool) {}
+void MyOverlayWindow::setAnswerButtonsShown(bool shown) {
+    m_buttonsShown = shown;
+    m_thanks->setVisible(shown);
+    m_snooze->setVisible(shown);
+    placeButtons();
+    update();
+}
+
+QList<QRect> MyOverlayWindow::inputRegion() const {
+    if (!m_buttonsShown) return {};
+    return {m_thanks->geometry(), m_snooze->geometry()};
+}
+
+int MyOverlayWindow::buttonsReserve() const {
+    return m_buttonsShown ? m_thanks->height() + 2 * kButtonGap : 0;
+}
+
+void MyOverlayWindow::placeButtons() {
+    if (m_buttonsShown) {
+        // Under the text's last line, as it is laid out for painting.
+        const int textHeight = height() - buttonsReserve();
+        QtTextMeasurer measurer(m_text, this);
+        const overlay::Layout layout = overlay::layoutOverlay(
+            measurer, static_cast<int>(m_text.size()), width(), textHeight, m_scale);
+        const int textFoot =
+            layout.lines.empty()
+                ? textHeight / 2
+                : static_cast<int>(layout.lines.back().top + layout.lines.back().height);
+        const int top = std::min(textFoot + kButtonGap, height() - m_thanks->height() - kButtonGap);
+        const int gap = kButtonGap;
+        const int left = (width() - m_thanks->width() - gap - m_snooze->width()) / 2;
+        m_thanks->move(left, top);
+        m_snooze->move(left + m_thanks->width() + gap, top);
+    }
+    if (isVisible()) setInputRegion(*this, inputRegion());
+}
+
+void MyOverlayWindow::resizeEvent(QResizeEvent*) {
+    placeButtons();
+}
+
+void MyOverlayWindow::showEvent(QShowEvent*) {
+    // The native window is there now: clicks reach the buttons alone.
+    setInputRegion(*this, inputRegion());
+}
 
 void MyOverlayWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintOverlay(painter, m_state.alertText, m_state.overlayScale, width(), height());
+    paintOverlay(painter, m_text, m_scale, width(), height(), buttonsReserve());
 }
 
 overlay::Layout paintOverlay(QPainter& painter, const QString& text, int scale, int width,
-                             int height) {
+                             int height, int reserveBelow) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(0, 0, width, height, kWash);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     QtTextMeasurer measurer(text, painter.device());
-    overlay::Layout layout =
-        overlay::layoutOverlay(measurer, static_cast<int>(text.size()), width, height, scale);
+    overlay::Layout layout = overlay::layoutOverlay(measurer, static_cast<int>(text.size()), width,
+                                                    height - reserveBelow, scale);
     QTextLayout& lines = measurer.finish();
-    for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i)
-        lines.lineAt(i).setPosition(QPointF(layout.lines[i].x, layout.lines[i].top));
+    for (int i = 0; i < static_cast<int>(layout.lines.size()); ++i) {
+        // The baseline below the tallest font's ascent, not only the default font's.
+        const overlay::Line& line = layout.lines[i];
+        QTextLine drawn = lines.lineAt(i);
+        drawn.setPosition(QPointF(line.x, line.top + line.ascent - drawn.ascent()));
+    }
     painter.setPen(Qt::black);
     lines.draw(&painter, QPointF(0, 0));
     painter.restore();

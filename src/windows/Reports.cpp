@@ -36,11 +36,9 @@ QString nothingToPrint(Report report) {
 }
 }  // namespace
 
-void printReport(Report report, const std::vector<Reminder>& rows, QString& scratch,
-                 QTextEdit& area) {
+void printReport(Report report, const std::vector<Reminder>& rows, QTextEdit& area) {
     area.clear();
-    scratch = build(report, rows, Date());
-    if (!rows.empty()) area.setPlainText(scratch);
+    if (!rows.empty()) area.setPlainText(build(report, rows, Date()));
     if (area.toPlainText().isEmpty()) {
         ui().msgBox(nothingToPrint(report));
         return;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an appointment of today whose time has passed and a
-# yearly event of today: the first tick lists both, the second alerts the appointment, and
-# SIGTERM saves the flags and the settings.
+# yearly event of today: the first tick lists both, the second alerts the appointment below the
+# list still on screen, and SIGTERM saves the flags and the settings.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -20,21 +20,22 @@ start_tickora 2>"$config/tickora.err"
 pid=$!
 # Until the Control Panel is up; the ticks' work shows in the file afterwards.
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel: $(cat "$config/tickora.err")"
-# The day's schedule shows at once, over the Control Panel that opened after it. The
-# overlay is the viewable window that covers the screen below its top 20 pixels.
+# The day's schedule shows at once, over the Control Panel that opened after it, on the wash
+# that covers the screen's available area.
 sleep 1
-overlay=""
-for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [[ $X == 0 && $Y == 20 && $WIDTH == 1360 ]] && overlay=$id
-done
-[[ -n "$overlay" ]] || fail "no announcement overlay is showing"
+overlay=$(overlay_window) || fail "no announcement overlay is showing"
+[[ $(xdotool getwindowname "$overlay") == "Schedule for Today"*"E2E birthday"* ]] ||
+    fail "the overlay shows: $(xdotool getwindowname "$overlay")"
 stacking=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
 above=$(awk -v p="$(printf '0x%x' "$panel")" -v o="$(printf '0x%x' "$overlay")" \
     '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi > pi) ? "yes" : "no" }' <<<"$stacking")
 [[ $above == yes ]] || fail "the overlay is under the Control Panel"
-# The first tick runs at start-up, the second ten seconds later.
+# The first tick runs at start-up, the second ten seconds later: its alert goes below the
+# schedule still on screen.
 sleep 13
+name=$(xdotool getwindowname "$overlay")
+[[ $name == "Schedule for Today"*"E2E birthday"*"E2E appointment at 12:00 AM" ]] ||
+    fail "after the second tick the overlay shows: $name"
 kill -0 "$pid" 2>/dev/null || fail "tickora ended early: $(cat "$config/tickora.err")"
 stop "$pid" "$config/tickora.err"
 

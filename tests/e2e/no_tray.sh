@@ -19,17 +19,7 @@ panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel: $(c
 [[ $(grep -c 'no system tray' "$config/tickora.err") -eq 1 ]] ||
     fail "no single word about the missing tray: $(cat "$config/tickora.err")"
 
-# The wash: the viewable window as wide as the screen and nearly as high.
-overlay=""
-for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        (( WIDTH == 1360 && HEIGHT >= 700 )) && overlay=$id
-    done
-    [[ -n "$overlay" ]] && break
-    sleep 0.1
-done
-[[ -n "$overlay" ]] || fail "no announcement is showing"
+overlay=$(overlay_window) || fail "no announcement is showing"
 
 # From the keyboard, which needs no font's measures: Alt+F opens the File menu, Left wraps
 # round to the last menu, the "▼", and opens it on its first item.

@@ -90,16 +90,7 @@ start_tickora 2>"$config/announced.err"
 pid=$!
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"
 icon=$(docked_icon) || fail "the icon did not dock in the tray"
-overlay=""
-for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [[ $X == 0 && $Y == 20 && $WIDTH == 1360 ]] && overlay=$id
-    done
-    [[ -n "$overlay" ]] && break
-    sleep 0.1
-done
-[[ -n "$overlay" ]] || fail "no announcement is showing"
+overlay=$(overlay_window) || fail "no announcement is showing"
 # The overlay lets the click through to the button, 382 pixels of content under the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 xdotool mousemove $((X + 429 + 73)) $((Y + HEIGHT - 382 + 303 + 11)) click 1

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "panel/Window1.h"
+#include "shell/Overlay.h"
 #include "support/Panel.h"
 #include "support/TestMain.h"
 #include "windows/Help.h"
@@ -27,10 +28,12 @@ private:
     std::unique_ptr<TestSession> m_session;
 
     RunState& state() { return m_session->app.state(); }
+    QString announced() { return m_session->app.announcement().text(); }
 
     // The Control Panel as the program opens it, with these settings.
     Window1* openWith(bool autoMinimize = false, bool firstLaunch = false) {
         state().settings = Settings{60, 60, autoMinimize, firstLaunch};
+        m_session->app.createOverlay(QRect(0, 0, 800, 560));
         return m_session->app.controlPanel();
     }
 
@@ -56,7 +59,7 @@ private slots:
         // The opening tick lists today's entries, and the timer runs all the same.
         const QString schedule =
             QStringLiteral("Schedule for Today\nAnn\nDentist - 9:00 AM\nStand-up - 9:30 AM\n");
-        QCOMPARE(state().alertText, schedule);
+        QCOMPARE(announced(), schedule);
         QCOMPARE(w->alertArea->toPlainText(), schedule);
         QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
         QCOMPARE(m_session->ui.sounds.size(), 1);
@@ -64,48 +67,51 @@ private slots:
                  qPrintable(m_session->ui.sounds.front()));
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/False"));
 
-        // The next tick alerts both past appointments, each with its sound, and stops the timer.
+        // The next tick alerts both past appointments below the schedule still on screen, with
+        // one sound, and stops the timer.
         emit w->tickTimer->action();
-        const QString last =
-            QStringLiteral("Reminder - You have an appointment -    Stand-up at 9:30 AM");
-        QCOMPARE(state().alertText, last);
-        QCOMPARE(w->alertArea->toPlainText(), last);
+        const QString all =
+            schedule + QStringLiteral(
+                           "Reminder - You have an appointment - card   Dentist at 9:00 AM\n"
+                           "Reminder - You have an appointment -    Stand-up at 9:30 AM");
+        QCOMPARE(announced(), all);
+        QCOMPARE(m_session->app.overlay()->text(), all);
+        QCOMPARE(m_session->app.overlay()->windowTitle(), all);
+        QCOMPARE(w->alertArea->toPlainText(), all);
         QCOMPARE(w->tickTimer->mode(), Timer::Mode::Off);
-        QCOMPARE(m_session->ui.sounds.size(), 3);
+        QCOMPARE(m_session->ui.sounds.size(), 2);
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Stand-up")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Ann")), QStringLiteral("True/False"));
         QCOMPARE(flagsOf(QStringLiteral("Next week")), QStringLiteral("False/False"));
 
-        // Nothing left: alertText is emptied, the last announcement stays in alertArea.
+        // Nothing left: the tick leaves the announcement on screen as it is.
         w->tickTimer->setMode(Timer::Mode::Repeating);
         w->runEngine();
-        QCOMPARE(state().alertText, QString());
-        QCOMPARE(w->alertArea->toPlainText(), last);
+        QCOMPARE(announced(), all);
+        QCOMPARE(m_session->app.overlay()->text(), all);
         QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
-        QCOMPARE(m_session->ui.sounds.size(), 3);
+        QCOMPARE(m_session->ui.sounds.size(), 2);
     }
 
-    void emptyListLeavesAlertTextAlone() {
+    void emptyListAnnouncesNothing() {
         Window1* w = openWith();
         QCOMPARE(w->reminders().count(), 0);
-        state().alertText = QStringLiteral("a report being printed");
         w->runEngine();
-        QCOMPARE(state().alertText, QStringLiteral("a report being printed"));
+        QCOMPARE(announced(), QString());
         QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
         QVERIFY(m_session->ui.sounds.isEmpty());
     }
 
-    void snoozeShowsTheKeptTextAgain() {
+    void aSnoozeEndWithNothingSnoozedChangesNothing() {
+        m_session->env.write(kLog, kTodayRows);
         Window1* w = openWith();
-        w->alertArea->setPlainText(QStringLiteral("old"));
-        state().snoozeText = QStringLiteral("Reminder - You have an appointment - x");
+        const QString schedule = announced();
+        w->alertArea->setPlainText(QStringLiteral("typed over"));  // never read back
         emit w->snoozeTimer->action();
-        QCOMPARE(w->alertArea->toPlainText(), state().snoozeText);
-        QCOMPARE(state().alertText, state().snoozeText);
+        QCOMPARE(announced(), schedule);
+        QCOMPARE(m_session->app.overlay()->text(), schedule);
         QCOMPARE(m_session->ui.sounds.size(), 1);
-        QCOMPARE(w->tickTimer->mode(),
-                 Timer::Mode::Repeating);  // the snooze command switched it on already
     }
 
     void openingAppliesAutoMinimizeAndFirstLaunch() {

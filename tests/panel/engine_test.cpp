@@ -51,6 +51,7 @@ TEST(Engine, ScheduleListsYearlyEventsFirstAndNeverAlertsInTheSameTick) {
               "Schedule for Today\nAnn's birthday\nWedding day\nDentist - 9:00 AM\n"
               "Gym - 5:15 pm\n");
     EXPECT_TRUE(tick.alerts.isEmpty());
+    EXPECT_EQ(tick.announcement(), tick.schedule);
     EXPECT_EQ(flags(list, kAnnounced),
               QStringList({"True", "True", "True", "False", "True", "False", "True"}));
     EXPECT_EQ(flags(list, kAlerted),
@@ -86,6 +87,10 @@ TEST(Engine, EveryDueAppointmentOfATickIsAlertedInListOrder) {
         tick.alerts,
         QStringList({"Reminder - You have an appointment - bring notes   Call Bob at 10:00 AM",
                      "Reminder - You have an appointment -    Long ago at 3:05 PM"}));
+    // One announcement, so that both are seen.
+    EXPECT_EQ(tick.announcement(),
+              "Reminder - You have an appointment - bring notes   Call Bob at 10:00 AM\n"
+              "Reminder - You have an appointment -    Long ago at 3:05 PM");
     EXPECT_EQ(flags(list, kAlerted), QStringList({"True", "False", "True"}));
     EXPECT_EQ(flags(list, kAnnounced), QStringList({"True", "True", "True"}));
 }

@@ -1,8 +1,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSignalSpy>
 #include <QTextLayout>
 #include <QtTest>
 #include <memory>
@@ -139,6 +143,63 @@ private slots:
         QCOMPARE(inkBox(high.image), inkBox(low.image));
     }
 
+    void everyScriptFitsInsideTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dpi");
+        const QString alert =
+            QStringLiteral("Reminder - You have an appointment - note   %1 at 9:00 AM");
+        QString mixed;
+        const QStringList words = {QStringLiteral("会议室预约"), QStringLiteral("اجتماع الفريق"),
+                                   QStringLiteral("Meeting"), QStringLiteral("ミーティング"),
+                                   QStringLiteral("פגישה")};
+        for (int i = 0; mixed.size() < 2000; ++i) mixed += words[i % words.size()] + u' ';
+        mixed.truncate(2000);
+        QStringList cjk;
+        for (int i = 0; i < 24; ++i) cjk << alert.arg(QStringLiteral("牙医预约第%1号").arg(i));
+        for (int dpi : {96, 144}) {
+            QTest::addRow("2000 mixed characters, %d dpi", dpi) << alert.arg(mixed) << dpi;
+            QTest::addRow("24 lines of CJK names, %d dpi", dpi) << cjk.join(u'\n') << dpi;
+        }
+    }
+
+    void everyScriptFitsInsideTheScreen() {
+        QFETCH(QString, text);
+        QFETCH(int, dpi);
+        const int width = 1360, height = 768;
+        const Painted p = paint(text, width, height, overlayScaleFor(width), dpi);
+        const auto& lines = p.layout.lines;
+        QVERIFY(!lines.empty());
+        // All of the text, line after line, none overlapping the next, inside the screen.
+        QCOMPARE(lines.front().start, 0);
+        QCOMPARE(lines.back().end, int(text.size()));
+        QVERIFY(lines.front().top >= 0);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            QCOMPARE(lines[i].start, lines[i - 1].end);
+            QVERIFY(lines[i].top >= lines[i - 1].top + lines[i - 1].height - 0.01);
+        }
+        QVERIFY(lines.back().top + lines.back().height <= height);
+
+        // Each line is as tall as the fonts that draw it, whichever the system chose.
+        QFont font = boldAt(p.layout.pixelSize);
+        for (const overlay::Line& line : lines) {
+            QTextLayout alone(text.mid(line.start, line.end - line.start).replace(u'\n', u' '),
+                              font, &p.image);
+            alone.beginLayout();
+            alone.createLine();
+            alone.endLayout();
+            double tallest = alone.lineAt(0).ascent() + alone.lineAt(0).descent();
+            for (const QGlyphRun& run : alone.lineAt(0).glyphRuns())
+                tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+            QVERIFY2(line.height >= tallest - 0.01,
+                     qPrintable(QStringLiteral("%1 < %2").arg(line.height).arg(tallest)));
+        }
+        // And the ink stays within the lines.
+        const QRect ink = inkBox(p.image);
+        QVERIFY(ink.top() >= lines.front().top - 1);
+        QVERIFY(ink.bottom() <= lines.back().top + lines.back().height + 1);
+        QVERIFY(ink.left() >= 0 && ink.right() < width);
+    }
+
     void scheduleLinesStartOnNewLines() {
         const Painted p = paint(QStringLiteral("Schedule for Today\nAnn\n"), 1360, 788, 4);
         QCOMPARE(int(p.layout.lines.size()), 2);
@@ -163,15 +224,15 @@ private slots:
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
-    void createWindowCoversTheScreenAndShowAlertPlaysTheSound() {
+    void createWindowCoversTheAvailableAreaAndShowAlertPlaysTheSound() {
         TestUi ui;
         App app;
         app.state().overlayScale = overlayScaleFor(800);
-        app.createOverlay(QRect(0, 0, 800, 600), QRect(0, 0, 800, 560));
+        app.createOverlay(QRect(0, 24, 800, 536));
         MyOverlayWindow* overlay = app.overlay();
         QVERIFY(overlay);
         QVERIFY(ui.messages.isEmpty());
-        QCOMPARE(overlay->geometry(), QRect(0, 20, 800, 580));
+        QCOMPARE(overlay->geometry(), QRect(0, 24, 800, 536));
         const Qt::WindowFlags flags = overlay->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowTransparentForInput));
         QVERIFY(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
@@ -179,9 +240,12 @@ private slots:
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         overlay->hide();
 
-        app.state().alertText = QStringLiteral("Lunch");
-        app.showAlert();
+        app.showAlert(QStringLiteral("Lunch"));
         QVERIFY(overlay->isVisible());
+        // What it shows is its own copy, named for screen readers and window lists.
+        QCOMPARE(overlay->text(), QStringLiteral("Lunch"));
+        QCOMPARE(overlay->windowTitle(), QStringLiteral("Lunch"));
+        QCOMPARE(overlay->accessibleName(), QStringLiteral("Lunch"));
         QVERIFY(!overlay->isActiveWindow());
         QCOMPARE(ui.sounds, QStringList{alertSoundPath()});
 
@@ -193,17 +257,59 @@ private slots:
         QVERIFY(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE");
         QVERIFY(wav.size() > 1000);
 
-        app.showAlert();  // a second announcement plays again
+        app.showAlert(QStringLiteral("Tea"));  // a second one goes below and plays again
         QCOMPARE(ui.sounds.size(), 2);
+        QCOMPARE(overlay->text(), QStringLiteral("Lunch\nTea"));
+    }
+
+    void answerButtonsAloneTakeClicks() {
+        MyOverlayWindow overlay(overlayScaleFor(1360));
+        overlay.setGeometry(0, 0, 1360, 768);
+        QCOMPARE(overlay.inputRegion(), QList<QRect>());
+        overlay.showText(
+            QStringLiteral("Reminder - You have an appointment -    Dentist at 9:00 AM"));
+        overlay.setAnswerButtonsShown(true);
+        overlay.show();
+        QPushButton* thanks = overlay.thanksButton();
+        QPushButton* snooze = overlay.snoozeButton();
+        QCOMPARE(thanks->text(), QStringLiteral("Thanks for the Reminder"));
+        QCOMPARE(snooze->text(), QStringLiteral("Remind me again in 5 minutes"));
+        QVERIFY(thanks->isVisible() && snooze->isVisible());
+        QCOMPARE(overlay.inputRegion(), (QList<QRect>{thanks->geometry(), snooze->geometry()}));
+
+        // At the foot of the text, side by side, inside the wash.
+        QImage image(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        overlay.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRect buttons = thanks->geometry() | snooze->geometry();
+        QVERIFY(QRect(0, 0, 1360, 768).contains(buttons));
+        QVERIFY(qAbs(buttons.center().x() - 680) <= 2);
+        QVERIFY(!thanks->geometry().intersects(snooze->geometry()));
+        QImage textOnly = image.copy(0, 0, 1360, buttons.top());
+        const QRect ink = inkBox(textOnly);
+        QVERIFY(ink.isValid());
+        QVERIFY2(buttons.top() > ink.bottom(), qPrintable(QString::number(ink.bottom())));
+
+        QSignalSpy thanked(&overlay, &MyOverlayWindow::thanksClicked);
+        QSignalSpy snoozed(&overlay, &MyOverlayWindow::snoozeClicked);
+        QTest::mouseClick(thanks, Qt::LeftButton);
+        QCOMPARE(thanked.count(), 1);
+        QCOMPARE(snoozed.count(), 0);
+        QTest::mouseClick(snooze, Qt::LeftButton);
+        QCOMPARE(snoozed.count(), 1);
+
+        overlay.setAnswerButtonsShown(false);
+        QVERIFY(!thanks->isVisible());
+        QCOMPARE(overlay.inputRegion(), QList<QRect>());
     }
 
     void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {
         TestUi ui;
         App app;
-        app.createOverlay(QRect(), QRect());
+        app.createOverlay(QRect());
         QCOMPARE(ui.messages, QStringList{QStringLiteral("Can't create overlay window!")});
         QVERIFY(!app.overlay());
-        app.showAlert();  // the sound still plays
+        app.showAlert(QStringLiteral("Lunch"));  // the sound still plays
         QCOMPARE(ui.sounds.size(), 1);
     }
 };

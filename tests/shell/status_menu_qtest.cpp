@@ -66,10 +66,10 @@ private:
         action->trigger();
     }
 
-    // An announcement on screen: the overlay up and the engine stopped.
+    // An announcement made by a tick (none for an empty text): the overlay up and the engine
+    // stopped.
     void announce(const QString& text) {
-        app().state().alertText = text;
-        m_panel->alertArea->setPlainText(text);
+        if (!text.isEmpty()) app().showAlert(text);
         overlay()->show();
         m_panel->tickTimer->setMode(Timer::Mode::Off);
     }
@@ -80,7 +80,7 @@ private slots:
         m_session = std::make_unique<TestSession>();
         m_session->ui.printTo = pdf();
         TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
-        app().createOverlay(QRect(0, 0, 800, 600), QRect(0, 0, 800, 560));
+        app().createOverlay(QRect(0, 0, 800, 560));
         app().createStatusItem();
         m_panel = openPanel(*m_session);
     }
@@ -156,7 +156,8 @@ private slots:
         emit overlay()->snoozeClicked();
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Once);
-        QCOMPARE(app().state().snoozeText, QStringLiteral("Reminder - Dentist"));
+        emit m_panel->snoozeTimer->action();
+        QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
     }
 
     void clicksAreLoggedAndALeftClickOpensTheMenu() {
@@ -194,15 +195,41 @@ private slots:
         QFETCH(QString, alert);
         QFETCH(Timer::Mode, snoozeMode);
         QFETCH(QStringList, messages);
-        app().state().snoozeText = QStringLiteral("earlier");
         announce(alert);
         choose(2);
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_panel->snoozeTimer->mode(), snoozeMode);
         QCOMPARE(m_panel->snoozeTimer->period(), 300000);
-        QCOMPARE(app().state().snoozeText, alert.isEmpty() ? QStringLiteral("earlier") : alert);
         QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+
+        // Five minutes later the same text is back, with its sound, and a tick that finds
+        // nothing leaves it there.
+        const int sounds = int(m_session->ui.sounds.size());
+        emit m_panel->snoozeTimer->action();
+        QCOMPARE(overlay()->isVisible(), !alert.isEmpty());
+        QCOMPARE(overlay()->text(), alert);
+        QCOMPARE(int(m_session->ui.sounds.size()), sounds + (alert.isEmpty() ? 0 : 1));
+        m_panel->runEngine();
+        QCOMPARE(overlay()->text(), alert);
+    }
+
+    void thanksEndsWhatPrintingKeeps() {
+        m_panel->reminders().setRows({kDentist});
+        announce(QStringLiteral("Reminder - Dentist"));
+        choose(6);  // a report hides the wash; the announcement stays the one last seen
+        choose(2);
+        QVERIFY(m_session->ui.messages.isEmpty());
+        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Once);
+        emit m_panel->snoozeTimer->action();
+        QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
+        choose(1);
+        choose(2);
+        QCOMPARE(m_session->ui.messages,
+                 QStringList{"There is nothing to remind you of at this time."});
+        // Thanked, it is still the one last seen, to print.
+        choose(5);
+        QCOMPARE(pdfLines(pdf()), QStringList{"Reminder - Dentist"});
     }
 
     void showAppointmentsBringsBackThePanel() {
@@ -290,8 +317,8 @@ private slots:
         QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfLines(pdf()), printed);
-        // The report is now what "Remind me again" would bring back.
-        QVERIFY(app().state().alertText.startsWith(printed.front()));
+        // The report is its own text: the announcement stays the one the user saw.
+        QCOMPARE(app().announcement().text(), QStringLiteral("Reminder - Dentist"));
     }
 
     void quitLeavesTheTrayAndSaves() {

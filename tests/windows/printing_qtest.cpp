@@ -29,7 +29,6 @@ private:
     std::unique_ptr<TestSession> m_session;
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
-    QString& alertText() { return m_session->app.state().alertText; }
 
     Window1* panelWith(const QString& rows) {
         Window1* w = openPanel(*m_session);
@@ -40,7 +39,7 @@ private:
     // Prints the report as the status menu does.
     void print(Report report) {
         Window1* w = m_session->app.controlPanel();
-        printReport(report, w->reminders().rows(), alertText(), *w->reportArea);
+        printReport(report, w->reminders().rows(), *w->reportArea);
     }
 
 private slots:
@@ -95,20 +94,19 @@ private slots:
         QCOMPARE(m_session->ui.printDialogs, 1);
         QCOMPARE(pdfLines(pdf()), printed);
         QCOMPARE(pdfPages(pdf()), 1);
-        // The report stays in alertText and in the print buffer, in the buffer's own font.
-        QCOMPARE(w->reportArea->toPlainText(), alertText());
-        QVERIFY(alertText().startsWith(printed.front() + QStringLiteral("\n\n")));
+        // The report stays in the print buffer, in the buffer's own font.
+        QVERIFY(w->reportArea->toPlainText().startsWith(printed.front() + QStringLiteral("\n\n")));
         QVERIFY(w->reportArea->font().bold());
         QCOMPARE(w->reportArea->font().pointSize(), 16);
     }
 
     void rowsNoneOfWhichIsListedPrintTheTitleAlone() {
-        panelWith("25\t1\t1\t9\t00\tAM\tLong ago\t\t0\tFalse\tFalse\n");
+        Window1* w = panelWith("25\t1\t1\t9\t00\tAM\tLong ago\t\t0\tFalse\tFalse\n");
         print(Report::Future);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfPages(pdf()), 1);
         QCOMPARE(pdfLines(pdf()), QStringList{"Future Appointments:"});
-        QCOMPARE(alertText(), QStringLiteral("Future Appointments:\n\n"));
+        QCOMPARE(w->reportArea->toPlainText(), QStringLiteral("Future Appointments:\n\n"));
     }
 
     void longReportGoesOnOverWholePages() {
@@ -178,36 +176,29 @@ private slots:
         QVERIFY(!QFile::exists(pdf()));
         const QString report =
             QStringLiteral("Schedule For Today:\n\n09:30 AM - Dentist - Room 4\n");
-        QCOMPARE(alertText(), report);
         QCOMPARE(w->reportArea->toPlainText(), report);
     }
 
     void emptyListSaysSoAndPrintsNothing_data() {
         QTest::addColumn<int>("report");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("today") << int(Report::Today) << "You have no appointments today."
-                               << "Schedule For Today:";
-        QTest::newRow("future") << int(Report::Future) << "There are no details right now to print."
-                                << "Future Appointments:";
+        QTest::newRow("today") << int(Report::Today) << "You have no appointments today.";
+        QTest::newRow("future") << int(Report::Future)
+                                << "There are no details right now to print.";
         QTest::newRow("birthdays")
-            << int(Report::Birthdays) << "There are no Birthdays or Anniversaries to print."
-            << "Birthdays and Anniversaries";
+            << int(Report::Birthdays) << "There are no Birthdays or Anniversaries to print.";
     }
 
     void emptyListSaysSoAndPrintsNothing() {
         QFETCH(int, report);
         QFETCH(QString, message);
-        QFETCH(QString, title);
         Window1* w = panelWith(QString());
         // Left over from an earlier report: every build empties the buffer first.
         w->reportArea->setPlainText(QStringLiteral("old report"));
-        alertText() = QStringLiteral("old text");
         print(static_cast<Report>(report));
         QCOMPARE(m_session->ui.messages, QStringList{message});
         QCOMPARE(m_session->ui.printDialogs, 0);
         QVERIFY(!QFile::exists(pdf()));
-        QCOMPARE(alertText(), title + QStringLiteral("\n\n"));
         QCOMPARE(w->reportArea->toPlainText(), QString());
     }
 };

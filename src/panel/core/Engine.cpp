@@ -44,6 +44,10 @@ private:
 };
 }  // namespace
 
+QString EngineTick::announcement() const {
+    return schedule.isEmpty() ? alerts.join(kLineEnd) : schedule;
+}
+
 EngineTick engineTick(ReminderList& rows, const Date& now) {
     EngineTick tick;
     if (rows.count() == 0) return tick;

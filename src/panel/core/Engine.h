@@ -17,6 +17,10 @@ struct EngineTick {
     QString schedule;
     // The alert of each appointment that came due, in list order.
     QStringList alerts;
+
+    // What the tick announces, as one text: the schedule, or the alerts one per line, so that
+    // every appointment due at once is seen; empty when there is nothing to announce.
+    QString announcement() const;
 };
 
 // One tick of the reminder engine at the moment now: lists today's yearly events and

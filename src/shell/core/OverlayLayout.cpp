@@ -1,6 +1,7 @@
 #include "shell/core/OverlayLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace overlay {
 
@@ -19,19 +20,24 @@ std::vector<Line> breakLines(TextMeasurer& measurer, int textLength, int lineWid
         Line line;
         line.start = offset;
         line.end = end;
-        line.height = static_cast<int>(e.ascent + e.descent);
+        line.height = static_cast<int>(std::ceil(e.ascent + e.descent));
         line.spare = static_cast<int>(lineWidth - e.width);
+        line.ascent = e.ascent;
         lines.push_back(line);
         offset = end;
     }
     return lines;
 }
 
-// 0.8 x height < first line's height x count, in whole numbers so the boundary is exact.
+long long blockHeight(const std::vector<Line>& lines) {
+    long long block = 0;
+    for (const Line& line : lines) block += line.height;
+    return block;
+}
+
+// 0.8 x height < the lines' heights together, in whole numbers so the boundary is exact.
 bool tooTall(const std::vector<Line>& lines, int height) {
-    if (lines.empty()) return false;
-    const long long block = static_cast<long long>(lines.front().height) * lines.size();
-    return 5 * block > 4LL * height;
+    return 5 * blockHeight(lines) > 4LL * height;
 }
 }  // namespace
 
@@ -47,9 +53,8 @@ Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int heig
     }
     if (layout.lines.empty()) return layout;
 
-    const double blockHeight =
-        static_cast<double>(layout.lines.front().height) * static_cast<double>(layout.lines.size());
-    double top = (height - blockHeight) / 2.0;
+    const double block = static_cast<double>(blockHeight(layout.lines));
+    double top = std::max(0.0, (height - block) / 2.0);
     for (Line& line : layout.lines) {
         line.x = kMargin + static_cast<int>(line.spare / 2.0);
         line.top = top;

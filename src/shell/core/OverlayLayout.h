@@ -9,6 +9,7 @@ namespace overlay {
 inline constexpr int kMargin = 20;
 inline constexpr int kStartFactor = 20;
 
+// A line's extents in every font that draws it, fallback fonts for other scripts included.
 struct LineExtent {
     double ascent = 0;
     double descent = 0;
@@ -32,10 +33,11 @@ public:
 struct Line {
     int start = 0;
     int end = 0;
-    int height = 0;  // ascent + descent, whole pixels
-    int spare = 0;   // the line width less the line's own width, whole pixels
-    double x = 0;    // left edge
-    double top = 0;  // top edge, the vertical axis pointing down
+    int height = 0;     // ascent + descent, rounded up to whole pixels
+    int spare = 0;      // the line width less the line's own width, whole pixels
+    double ascent = 0;  // from the top edge to the baseline
+    double x = 0;       // left edge
+    double top = 0;     // top edge, the vertical axis pointing down
 };
 
 struct Layout {
@@ -51,8 +53,10 @@ int pixelSizeFor(int factor, int scale);
 
 // Lays out a text of textLength characters on a width x height area: lines broken at
 // width - 20, each centred between 20 and width, the block centred vertically. The size starts
-// at 20 x scale pixels and shrinks while the first line's height times the line count exceeds
-// 0.8 x height; the factor stops at 1, where the text is drawn however much of it does not fit.
+// at 20 x scale pixels and shrinks while the lines' heights together exceed 0.8 x height (each
+// line as tall as its tallest font, so that a script drawn in a taller fallback font fits too);
+// the factor stops at 1, where a block still taller than the area starts at its top, so that
+// the beginning of the text stays on screen.
 Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int height, int scale);
 
 }  // namespace overlay

@@ -10,10 +10,6 @@
 // need it.
 struct RunState {
     Settings settings;
-    // The text the overlay shows; the engine, the snooze and the report builders write it.
-    QString alertText;
-    // The announcement kept for the five-minute snooze.
-    QString snoozeText;
     // The overlay's text size factor: the screen's available width divided by 340.
     int overlayScale = 0;
     // The month the Calendar shows, and the day last picked in it.

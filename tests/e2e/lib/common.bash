@@ -103,6 +103,12 @@ start_tickora() {  # starts the program at E2E_NOW; $! is its id
     echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
 }
 
+start_tickora_faster() {  # starts the program at E2E_NOW with its clocks, the timers' monotonic
+                         # one too, running $1 times as fast; $! is its id
+    start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW x$1" "$tickora"
+    echo "$!" >>"$e2e_dir/faketime-pids"  # see remove_folder.bash
+}
+
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
                # the process $2, if given, has ended
     local _ id
@@ -145,4 +151,33 @@ stop() {  # ends the program as the desktop would at logout, and checks that it 
     kill -TERM "$1"
     wait_gone "$1" || fail "tickora did not end after SIGTERM"
     ended_cleanly "$@"
+}
+
+appointment_today() {  # prints the reminder file's line of an appointment on E2E_NOW's day:
+                       # hour minute AM|PM what note announced alerted
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t0\t%s\t%s\n' "$(date -d "$E2E_NOW" +%y)" \
+        "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" "$@"
+}
+
+available_area() {  # prints "x y width height": the desktop's work area when a window manager
+                    # tells it, else the whole screen
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+' |
+        head -n1 | tr -d ,) || true
+    echo "${area:-0 0 1360 768}"
+}
+
+overlay_window() {  # waits for the announcement's wash, the program's visible window that covers
+                    # the available area, and prints its id
+    local _ id ax ay aw ah
+    read -r ax ay aw ah <<<"$(available_area)"
+    for _ in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [[ $X == "$ax" && $Y == "$ay" && $WIDTH == "$aw" && $HEIGHT == "$ah" ]] &&
+                { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
 }

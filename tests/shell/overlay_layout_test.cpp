@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "shell/core/OverlayLayout.h"
+
+namespace {
+// A text of fixed-width characters, broken at explicit line ends only: line i is heights[i]
+// pixel sizes tall (a taller fallback font for another script), its ascent three quarters.
+class FakeMeasurer : public overlay::TextMeasurer {
+public:
+    FakeMeasurer(std::vector<int> lineLengths, std::vector<double> heights)
+        : m_lengths(std::move(lineLengths)), m_heights(std::move(heights)) {}
+
+    int textLength() const { return std::accumulate(m_lengths.begin(), m_lengths.end(), 0); }
+
+    void setPixelSize(int pixels) override { m_pixels = pixels; }
+
+    int breakLine(int start, int) override {
+        int end = 0;
+        for (int length : m_lengths) {
+            end += length;
+            if (end > start) return end;
+        }
+        return start;
+    }
+
+    overlay::LineExtent measure(int start, int end) override {
+        int offset = 0;
+        size_t i = 0;
+        while (offset + m_lengths[i] <= start) offset += m_lengths[i++];
+        const double h = m_heights[i] * m_pixels;
+        return {0.75 * h, 0.25 * h, static_cast<double>(end - start)};
+    }
+
+private:
+    std::vector<int> m_lengths;
+    std::vector<double> m_heights;
+    int m_pixels = 0;
+};
+}  // namespace
+
+TEST(OverlayLayout, EveryLineTakesItsOwnHeightInTheFit) {
+    // Four lines at 80 pixels: one Latin line of 80, three of a taller script of 120: 440 in
+    // all. The first line's height times the count (320) would fit in 0.8 x 500; the real
+    // block does not until the size has shrunk to 18 x 4 (72 + 3 x 108 = 396 <= 400).
+    FakeMeasurer measurer({5, 5, 5, 5}, {1.0, 1.5, 1.5, 1.5});
+    const overlay::Layout layout = overlay::layoutOverlay(measurer, 20, 1360, 500, 4);
+    EXPECT_EQ(layout.factor, 18);
+    ASSERT_EQ(layout.lines.size(), 4u);
+    EXPECT_EQ(layout.lines[1].height, 108);
+    EXPECT_DOUBLE_EQ(layout.lines[1].ascent, 81);
+    // Stacked one under the other, the block centred.
+    EXPECT_DOUBLE_EQ(layout.lines[0].top, (500 - 396) / 2.0);
+    for (size_t i = 1; i < layout.lines.size(); ++i)
+        EXPECT_DOUBLE_EQ(layout.lines[i].top, layout.lines[i - 1].top + layout.lines[i - 1].height);
+}
+
+TEST(OverlayLayout, ABlockTooTallEvenAtTheSmallestSizeStartsAtTheTop) {
+    std::vector<int> lengths(400, 3);
+    FakeMeasurer measurer(lengths, std::vector<double>(400, 2.0));
+    const overlay::Layout layout = overlay::layoutOverlay(measurer, 1200, 1360, 500, 4);
+    EXPECT_EQ(layout.factor, 1);
+    ASSERT_EQ(layout.lines.size(), 400u);
+    EXPECT_DOUBLE_EQ(layout.lines.front().top, 0);
+}
+
+TEST(OverlayLayout, HeightsRoundUpSoNoLineIsCut) {
+    FakeMeasurer measurer({4}, {1.01});
+    const overlay::Layout layout = overlay::layoutOverlay(measurer, 4, 1360, 788, 4);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.lines.front().height, 81);  // 80.8
+}
