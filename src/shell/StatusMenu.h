@@ -3,13 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <memory>
 
 class QMenu;
+class StatusNotifierItem;
 
 // The "▼" status item in the desktop's tray, with the program's everyday commands.
 // A left click opens the menu just as a right click does. What an item does is up to whoever
 // listens to itemChosen.
+// Two kinds of tray take the item: one that speaks StatusNotifierItem over D-Bus, preferred when
+// there is one, and an X tray (XEmbed) through QSystemTrayIcon. The item follows trays that
+// come and go for as long as the program runs.
 class MyStatusItem : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +31,7 @@ public:
     // Takes the menu over.
     void setMenu(QMenu* menu);
     QSystemTrayIcon* trayIcon() const { return m_tray; }
+    StatusNotifierItem* notifierItem() const { return m_notifier; }
     // Takes the item out of the tray.
     void removeFromTray();
     // True while a tray shows the icon, so its menu can be reached there.
@@ -33,6 +39,8 @@ public:
 
     void onClick();
     void onDoubleClick();
+    // Opens the menu next to anchor, a rectangle in screen coordinates.
+    void popupMenuAt(const QRect& anchor);
 
     // Gives the item its nine-item menu. Each item's tag (1 to 9) is its QAction data and its
     // object name is "StatusMenuItem" followed by the tag.
@@ -45,8 +53,21 @@ signals:
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
+    void notifierActivated(const QPoint& at);
+    bool xTrayAvailable() const;
+    // Puts the icon where a tray shows it now; a change is signalled, and with tell also told on
+    // standard error.
+    void follow(bool tell);
+
+    // Qt picks the D-Bus protocol for QSystemTrayIcon once, by what the bus holds when the first
+    // tray icon is made; the program's own item speaks it then, and QSystemTrayIcon stays hidden.
+    bool m_qtTrayOnDBus;
     QSystemTrayIcon* m_tray;
+    StatusNotifierItem* m_notifier;
     std::unique_ptr<QMenu> m_menu;
     QString m_title;
+    QTimer m_xTrayCheck;
     bool m_inTray = false;
+    bool m_xTrayWas = false;
+    bool m_shown = false;
 };

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -109,6 +111,50 @@ private slots:
         emit tray->activated(QSystemTrayIcon::Trigger);
         QVERIFY(statusItem()->menu()->isVisible());
         statusItem()->menu()->hide();
+    }
+
+    // A light and a dark tone: the icon stands out against a black panel and a white one.
+    void iconShowsOnDarkAndLightPanels() {
+        const QImage image = statusItem()->trayIcon()->icon().pixmap(QSize(64, 64)).toImage();
+        bool light = false;
+        bool dark = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) < 250) continue;
+                light = light || qGray(pixel) >= 200;
+                dark = dark || qGray(pixel) <= 60;
+            }
+        QVERIFY(light);
+        QVERIFY(dark);
+    }
+
+    // The menu opens next to the icon, under it on a top panel and over it on a bottom one,
+    // wherever the pointer is.
+    void menuOpensAtTheIcon_data() {
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("top right") << true << false;
+        QTest::newRow("bottom left") << false << true;
+    }
+
+    void menuOpensAtTheIcon() {
+        QFETCH(bool, top);
+        QFETCH(bool, left);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size(24, 24);
+        const QRect icon(QPoint(left ? area.left() + 40 : area.right() - 30,
+                                top ? area.top() : area.bottom() + 1 - size.height()),
+                         size);
+        QCursor::setPos(area.center());
+        statusItem()->popupMenuAt(icon);
+        QMenu* menu = statusItem()->menu();
+        QVERIFY(menu->isVisible());
+        const QRect opened = menu->geometry();
+        menu->hide();
+        QVERIFY(area.contains(opened));
+        QCOMPARE(top ? opened.top() : opened.bottom(), top ? icon.bottom() + 1 : icon.top() - 1);
+        QVERIFY(opened.left() <= icon.left() && opened.right() >= icon.left());
     }
 
     void thanksHidesTheAnnouncementAndRestartsTheEngine() {
