@@ -136,6 +136,7 @@ def main():
     def on_input(source, condition):
         line = sys.stdin.readline()
         if not line:
+            say("input ended")
             loop.quit()
             return False
         try:
