@@ -72,8 +72,8 @@ MyStatusItem::~MyStatusItem() {
 }
 
 void MyStatusItem::putInTray() {
-    m_inTray = true;
     m_notifier->show();
+    m_inTray = true;  // after: the item's first word on the tray is no news
     if (!m_notifier->isShown() && !xTrayAvailable())
         std::fprintf(stderr,
                      "tickora: the desktop shows no system tray; the \u25BC menu will appear "

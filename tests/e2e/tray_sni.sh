@@ -3,7 +3,8 @@
 # appointment due, so that an announcement shows. Ten seconds later a StatusNotifierWatcher with
 # a host starts (lib/sni_host.py): the item registers with it and offers the nine-entry menu;
 # Activate at a point opens the menu there; "Thanks for the Reminder" chosen through the menu's
-# D-Bus side takes the wash away. A host that goes and comes back gets the item again.
+# D-Bus side takes the wash away. A host that goes and comes back gets the item again, and one
+# that is there at start gets it at once, once.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -119,6 +120,18 @@ wait_for "$host_out" '^registered org\.kde\.StatusNotifierItem-' ||
 wait_for "$host_out" '^menu Thanks for the Reminder|' || fail "the menu was not read again"
 [[ $(grep -c 'tickora: a system tray appeared' "$config/tickora.err") -eq 2 ]] ||
     fail "the program did not say that the tray came back"
-stop_host
 stop "$pid" "$config/tickora.err"
+wait_for "$host_out" '^gone ' || fail "the item stayed with the watcher after the program ended"
+
+# With the watcher there at start the item registers at once, and once only: Qt's own tray
+# icon stays out of it.
+start_tickora 2>"$config/second.err"
+pid=$!
+window_of "Tickora Control Panel" "$pid" >/dev/null || fail "no Control Panel in the second run"
+wait_for "$host_out" '^registered .*-[0-9]*$' || fail "the item did not register at start"
+wait_for "$host_out" "^menu Thanks" || fail "the menu was not read at start"
+[[ $(grep -c '^registered ' "$host_out") -eq 2 ]] || fail "more than one item registered"
+! grep -q 'system tray' "$config/second.err" || fail "the tray was missed at start"
+stop "$pid" "$config/second.err"
+stop_host
 echo "tray_sni e2e passed"
