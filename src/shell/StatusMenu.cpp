@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/StatusNotifierItem.h"
+#include "platform/XTray.h"
 #include "platform/core/DebugLog.h"
 
 namespace {
@@ -110,7 +111,9 @@ bool MyStatusItem::trayShown() const {
 }
 
 bool MyStatusItem::xTrayAvailable() const {
-    return !m_qtTrayOnDBus && QSystemTrayIcon::isSystemTrayAvailable();
+    // Not QSystemTrayIcon::isSystemTrayAvailable(): asked every second, it lets the Control Panel
+    // rise over an announcement.
+    return !m_qtTrayOnDBus && xTrayPresent();
 }
 
 void MyStatusItem::follow(bool tell) {

@@ -29,9 +29,10 @@ for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
     [[ $X == 0 && $Y == 20 && $WIDTH == 1360 ]] && overlay=$id
 done
 [[ -n "$overlay" ]] || fail "no announcement overlay is showing"
+# xwininfo lists the top-most window first.
 stacking=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
 above=$(awk -v p="$(printf '0x%x' "$panel")" -v o="$(printf '0x%x' "$overlay")" \
-    '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi > pi) ? "yes" : "no" }' <<<"$stacking")
+    '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi < pi) ? "yes" : "no" }' <<<"$stacking")
 [[ $above == yes ]] || fail "the overlay is under the Control Panel"
 # The first tick runs at start-up, the second ten seconds later.
 sleep 13

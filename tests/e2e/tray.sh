@@ -65,8 +65,12 @@ icon=$(docked_icon) || fail "the icon did not dock in the tray"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 (( WIDTH > 0 && HEIGHT > 0 )) || fail "the icon has no size"
 
-# A left click opens the menu.
-open_menu "$icon" >/dev/null || fail "a left click opened no menu"
+# A left click opens the menu, just under the icon (the tray is at the top right).
+menu=$(open_menu "$icon") || fail "a left click opened no menu"
+eval "$(xdotool getwindowgeometry --shell "$icon" | sed 's/^/ICON_/')"
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+(( Y == ICON_Y + ICON_HEIGHT && X <= ICON_X && X + WIDTH >= ICON_X )) ||
+    fail "the menu opened at $X,$Y, not under the icon at $ICON_X,$ICON_Y"
 grep -q '^Statusitem.Action$' "$config/first.err" || fail "the click was not logged"
 
 # Up from the top wraps to the last item, "  Quit".
