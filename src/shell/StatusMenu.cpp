@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "platform/StatusNotifierItem.h"
-#include "platform/XTray.h"
 #include "platform/core/DebugLog.h"
 
 namespace {
@@ -111,9 +110,7 @@ bool MyStatusItem::trayShown() const {
 }
 
 bool MyStatusItem::xTrayAvailable() const {
-    // Not QSystemTrayIcon::isSystemTrayAvailable(): asked every second, it lets the Control Panel
-    // rise over an announcement.
-    return !m_qtTrayOnDBus && xTrayPresent();
+    return !m_qtTrayOnDBus && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void MyStatusItem::follow(bool tell) {
