@@ -65,6 +65,7 @@ MyStatusItem::MyStatusItem()
 }
 
 MyStatusItem::~MyStatusItem() {
+    disconnect(m_notifier, nullptr, this, nullptr);  // its going is no tray's going
     m_tray->setContextMenu(nullptr);
     m_tray->hide();
     m_notifier->setMenu(nullptr);

@@ -45,7 +45,7 @@ class Watcher(dbus.service.Object):
         self.items[name] = path
         self.StatusNotifierItemRegistered(name + path)
         say("registered " + name)
-        GLib.idle_add(self.read_item, name)
+        GLib.idle_add(self.read_item_once, name)
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="")
     def RegisterStatusNotifierHost(self, service):
@@ -89,6 +89,13 @@ class Watcher(dbus.service.Object):
         name, path = next(iter(self.items.items()))
         return self.bus.get_object(name, path, introspect=False)
 
+    def read_item_once(self, name):
+        try:
+            self.read_item(name)
+        except dbus.DBusException as error:  # the item left meanwhile
+            say("error " + str(error))
+        return False
+
     def read_item(self, name):
         item = self.bus.get_object(name, self.items[name], introspect=False)
         props = dbus.Interface(item, PROPERTIES)
@@ -103,7 +110,6 @@ class Watcher(dbus.service.Object):
             self.entries[label.strip()] = int(child[0])
             labels.append(label)
         say("menu " + "|".join(labels))
-        return False
 
     def command(self, line):
         words = line.split(None, 1)
