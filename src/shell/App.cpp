@@ -133,14 +133,14 @@ void App::createStatusItem() {
     m_statusItem->setTitle(QStringLiteral("\u25BC"));
     m_statusItem->buildMenu(m_statusCommands);
     offerCommandsInTray(m_statusItem->trayShown());
-    if (!m_trayShown) tellWhereTheCommandsAre(false);
+    if (!m_trayShown) tellWhereTheCommandsAre(TrayNews::NoneAtStart);
     connect(m_statusItem.get(), &MyStatusItem::trayShownChanged, this, &App::trayChanged);
 }
 
 void App::trayChanged(bool shown) {
     if (shown == m_trayShown) return;
     offerCommandsInTray(shown);
-    tellWhereTheCommandsAre(shown);
+    tellWhereTheCommandsAre(shown ? TrayNews::Appeared : TrayNews::WentAway);
 }
 
 void App::offerCommandsInTray(bool tray) {
@@ -150,14 +150,28 @@ void App::offerCommandsInTray(bool tray) {
     if (m_overlay) m_overlay->setAnswerButtonsShown(!tray);
 }
 
-void App::tellWhereTheCommandsAre(bool tray) {
-    std::fprintf(stderr, "%s\n",
-                 tray
-                     ? "tickora: a system tray shows the \u25BC menu now; it leaves the menu bars, "
-                       "and the announcement goes without its buttons."
-                     : "tickora: no system tray shows the \u25BC menu; the menu bars of the "
-                       "Control Panel and Help carry it, and the announcement has its own "
-                       "buttons, until a tray does.");
+void App::tellWhereTheCommandsAre(TrayNews news) {
+    switch (news) {
+        case TrayNews::NoneAtStart:
+            std::fprintf(stderr,
+                         "tickora: no system tray shows the \u25BC menu; the menu bars of the "
+                         "Control Panel and Help carry it, and the announcement has its own "
+                         "buttons, until a tray does.\n");
+            return;
+        case TrayNews::Appeared:
+            std::fprintf(
+                stderr,
+                "tickora: a system tray appeared; the \u25BC menu is in it (%s), no longer "
+                "in the menu bars, and the announcement goes without its buttons.\n",
+                qPrintable(m_statusItem->trayKind()));
+            return;
+        case TrayNews::WentAway:
+            std::fprintf(stderr,
+                         "tickora: the system tray went away; the menu bars of the Control Panel "
+                         "and Help carry the \u25BC menu, and the announcement has its own "
+                         "buttons, until a tray is back.\n");
+            return;
+    }
 }
 
 void App::showAlert(const QString& lines) {

@@ -111,8 +111,9 @@ private:
     // Offers the commands in the tray, or in the menu bars and on the wash.
     void offerCommandsInTray(bool tray);
     void trayChanged(bool shown);
-    // Says on standard error where the commands are offered now.
-    static void tellWhereTheCommandsAre(bool tray);
+    enum class TrayNews { NoneAtStart, Appeared, WentAway };
+    // One line on standard error: where the commands are now.
+    void tellWhereTheCommandsAre(TrayNews news);
     std::vector<Reminder> loadReminders();
     // After a change in the list.
     void saveReminders(Window1& panel);

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/InputRegion.h"
 #include "platform/Ui.h"
+#include "platform/XWindow.h"
 #include "platform/core/Folders.h"
 
 namespace {
@@ -100,7 +100,7 @@ MyOverlayWindow::MyOverlayWindow(int scale)
     setFocusPolicy(Qt::NoFocus);
     m_raiseLater.setSingleShot(true);
     m_raiseLater.setInterval(50);
-    connect(&m_raiseLater, &QTimer::timeout, this, &QWidget::raise);
+    connect(&m_raiseLater, &QTimer::timeout, this, [this] { raiseAtOnce(*this); });
     qApp->installEventFilter(this);
     m_thanks->setObjectName(QStringLiteral("ThanksButton"));
     m_snooze->setObjectName(QStringLiteral("SnoozeButton"));

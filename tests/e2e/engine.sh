@@ -26,9 +26,10 @@ sleep 1
 overlay=$(overlay_window) || fail "no announcement overlay is showing"
 [[ $(xdotool getwindowname "$overlay") == "Schedule for Today"*"E2E birthday"* ]] ||
     fail "the overlay shows: $(xdotool getwindowname "$overlay")"
+# xwininfo lists the top-most window first.
 stacking=$(xwininfo -root -children | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ')
 above=$(awk -v p="$(printf '0x%x' "$panel")" -v o="$(printf '0x%x' "$overlay")" \
-    '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi > pi) ? "yes" : "no" }' <<<"$stacking")
+    '$0 == p { pi = NR } $0 == o { oi = NR } END { print (oi < pi) ? "yes" : "no" }' <<<"$stacking")
 [[ $above == yes ]] || fail "the overlay is under the Control Panel"
 # The first tick runs at start-up, the second ten seconds later: its alert goes below the
 # schedule still on screen.

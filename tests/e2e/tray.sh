@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a tray host: the "▼" icon docks in the tray, also when
-# the tray starts after the program; a left click writes "Statusitem.Action" and opens the
+# the tray starts after the program, and again when the tray goes and comes back; a left click writes "Statusitem.Action" and opens the
 # nine-item menu; its last item quits, which takes the icon out and saves the settings. With a
 # message box of the program open over an announcement, the menu still opens and "Thanks for
 # the Reminder" takes the wash away.
@@ -10,6 +10,9 @@ source "$(dirname "$0")/lib/common.bash"
 command -v trayer >/dev/null || fail "trayer is not installed (scripts/install-deps --test)"
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
+
+# No session bus: the X tray alone (trays on D-Bus: tray_sni.sh).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus"
 
 start_tray() {  # a panel at the top right that docks tray icons
     start_bg trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1
@@ -58,8 +61,12 @@ icon=$(docked_icon) || fail "the icon did not dock in the tray"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 (( WIDTH > 0 && HEIGHT > 0 )) || fail "the icon has no size"
 
-# A left click opens the menu.
-open_menu "$icon" >/dev/null || fail "a left click opened no menu"
+# A left click opens the menu, just under the icon (the tray is at the top right).
+menu=$(open_menu "$icon") || fail "a left click opened no menu"
+eval "$(xdotool getwindowgeometry --shell "$icon" | sed 's/^/ICON_/')"
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+(( Y == ICON_Y + ICON_HEIGHT && X <= ICON_X && X + WIDTH >= ICON_X )) ||
+    fail "the menu opened at $X,$Y, not under the icon at $ICON_X,$ICON_Y"
 grep -q '^Statusitem.Action$' "$config/first.err" || fail "the click was not logged"
 
 # Up from the top wraps to the last item, "  Quit".
@@ -78,6 +85,17 @@ kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
 [[ $(grep -c 'system tray' "$config/later.err") -eq 1 ]] || fail "no single word about the missing tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
+grep -q 'tickora: a system tray appeared' "$config/later.err" || fail "no word about the tray"
+# The tray goes, and the program says so; it comes back, and the icon docks again.
+kill "$tray"
+wait "$tray" 2>/dev/null || true
+for _ in $(seq 50); do
+    grep -q 'tickora: the system tray went away' "$config/later.err" && break
+    sleep 0.1
+done
+grep -q 'tickora: the system tray went away' "$config/later.err" || fail "no word about the tray leaving"
+start_tray
+docked_icon >/dev/null || fail "the icon did not dock when the tray came back"
 stop "$pid" "$config/later.err"
 
 # An appointment of today that has come due: the day's schedule is announced at start-up.

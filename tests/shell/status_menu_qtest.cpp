@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -9,6 +12,8 @@
 #include <memory>
 
 #include "panel/Window1.h"
+#include "platform/DBusMenu.h"
+#include "platform/StatusNotifierItem.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
 #include "shell/StatusMenu.h"
@@ -35,6 +40,11 @@ const Reminder kDentist =
 
 class StatusMenuTest : public QObject {
     Q_OBJECT
+public:
+    // No session bus: the test must not put an item into the tray of the desktop it runs on.
+    StatusMenuTest() {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tickora-test-bus");
+    }
 
 private:
     std::unique_ptr<QTemporaryDir> m_out;
@@ -169,6 +179,98 @@ private slots:
         emit tray->activated(QSystemTrayIcon::Trigger);
         QVERIFY(statusItem()->menu()->isVisible());
         statusItem()->menu()->hide();
+    }
+
+    // A light and a dark tone: the icon stands out against a black panel and a white one.
+    void iconShowsOnDarkAndLightPanels() {
+        const QImage image = statusItem()->trayIcon()->icon().pixmap(QSize(64, 64)).toImage();
+        bool light = false;
+        bool dark = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) < 250) continue;
+                light = light || qGray(pixel) >= 200;
+                dark = dark || qGray(pixel) <= 60;
+            }
+        QVERIFY(light);
+        QVERIFY(dark);
+    }
+
+    // The menu opens next to the icon, under it on a top panel and over it on a bottom one,
+    // wherever the pointer is.
+    void menuOpensAtTheIcon_data() {
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("top right") << true << false;
+        QTest::newRow("bottom left") << false << true;
+    }
+
+    void menuOpensAtTheIcon() {
+        QFETCH(bool, top);
+        QFETCH(bool, left);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size(24, 24);
+        const QRect icon(QPoint(left ? area.left() + 40 : area.right() - 30,
+                                top ? area.top() : area.bottom() + 1 - size.height()),
+                         size);
+        QCursor::setPos(area.center());
+        statusItem()->popupMenuAt(icon);
+        QMenu* menu = statusItem()->menu();
+        QVERIFY(menu->isVisible());
+        const QRect opened = menu->geometry();
+        menu->hide();
+        QVERIFY(area.contains(opened));
+        QCOMPARE(top ? opened.top() : opened.bottom(), top ? icon.bottom() + 1 : icon.top() - 1);
+        QVERIFY(opened.left() <= icon.left() && opened.right() >= icon.left());
+    }
+
+    // A StatusNotifierItem host reads the same menu over D-Bus, and the entry it picks triggers
+    // the menu's action; a host that sends a point on a click gets the menu there.
+    void notifierHostSeesAndUsesTheMenu() {
+        DBusMenuExporter* exporter = statusItem()->notifierItem()->menuExporter();
+        const DBusMenuLayoutItem root = exporter->layout(0, -1, {});
+        QStringList labels;
+        for (const DBusMenuLayoutItem& entry : root.children) {
+            labels << entry.properties.value(QStringLiteral("label")).toString();
+            QVERIFY(!entry.properties.contains(QStringLiteral("enabled")));
+            QVERIFY(entry.children.isEmpty());
+        }
+        QCOMPARE(labels, kTitles);
+        QCOMPARE(exporter->layout(0, 0, {}).children.size(), 0);
+        QVERIFY(!exporter->event(12345, QStringLiteral("clicked")));
+
+        announce(QStringLiteral("Reminder - Dentist"));
+        QVERIFY(exporter->event(root.children.front().id, QStringLiteral("clicked")));
+        QVERIFY(overlay()->isVisible());  // not inside the host's call
+        QTRY_VERIFY(!overlay()->isVisible());
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+
+        QTest::ignoreMessage(QtDebugMsg, "Statusitem.Action");
+        emit statusItem()->notifierItem()->activated(QPoint(300, 200));
+        QMenu* menu = statusItem()->menu();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->geometry().topLeft(), QPoint(300, 201));
+        menu->hide();
+    }
+
+    // A menu set later is what the host is told of and reads.
+    void notifierHostFollowsANewMenu() {
+        DBusMenuExporter* exporter = statusItem()->notifierItem()->menuExporter();
+        QSignalSpy updated(exporter, &DBusMenuExporter::layoutUpdated);
+        const uint before = exporter->revision();
+        auto* menu = new QMenu;
+        menu->addAction(QStringLiteral("&Save && go_on"));
+        statusItem()->setMenu(menu);
+        QTRY_COMPARE(updated.size(), 1);
+        QVERIFY(exporter->revision() > before);
+        const DBusMenuLayoutItem root = exporter->layout(0, -1, {QStringLiteral("label")});
+        QCOMPARE(root.children.size(), 1);
+        QCOMPARE(root.children.front().properties,
+                 QVariantMap({{QStringLiteral("label"), QStringLiteral("_Save & go__on")}}));
+        menu->addSeparator();
+        QTRY_COMPARE(updated.size(), 2);
+        QCOMPARE(exporter->layout(0, -1, {}).children.size(), 2);
     }
 
     void thanksHidesTheAnnouncementAndRestartsTheEngine() {

@@ -1,4 +1,4 @@
-#include "platform/InputRegion.h"
+#include "platform/XWindow.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -9,11 +9,19 @@
 #include <cmath>
 #include <vector>
 
-void setInputRegion(QWidget& window, const QList<QRect>& rects) {
-    // Only the X display has input shapes (offscreen may answer for X with no connection).
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle()) return;
+namespace {
+// The X connection of the window's display; none off X (offscreen may answer for X with no
+// connection) or before the window is made.
+xcb_connection_t* xConnection(const QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.windowHandle())
+        return nullptr;
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+}  // namespace
+
+void setInputRegion(QWidget& window, const QList<QRect>& rects) {
+    xcb_connection_t* connection = xConnection(window);
     if (!connection) return;
     // The native window counts in device pixels.
     const qreal ratio = window.devicePixelRatioF();
@@ -29,4 +37,9 @@ void setInputRegion(QWidget& window, const QList<QRect>& rects) {
                          XCB_CLIP_ORDERING_UNSORTED, static_cast<xcb_window_t>(window.winId()), 0,
                          0, static_cast<uint32_t>(shape.size()), shape.data());
     xcb_flush(connection);
+}
+
+void raiseAtOnce(QWidget& window) {
+    window.raise();
+    if (xcb_connection_t* connection = xConnection(window)) xcb_flush(connection);
 }
