@@ -80,8 +80,7 @@ wait "$tray" 2>/dev/null || true
 # Tray later: the program starts without one, says so once, and docks when the tray comes.
 start_tickora 2>"$config/later.err"
 pid=$!
-sleep 1.5
-kill -0 "$pid" 2>/dev/null || fail "the program did not start without a tray"
+window_of "Tickora Control Panel" "$pid" >/dev/null || fail "the program did not start without a tray"
 [[ $(grep -c 'system tray' "$config/later.err") -eq 1 ]] || fail "no single word about the missing tray"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray appeared"
@@ -89,11 +88,7 @@ grep -q 'tickora: a system tray appeared' "$config/later.err" || fail "no word a
 # The tray goes, and the program says so; it comes back, and the icon docks again.
 kill "$tray"
 wait "$tray" 2>/dev/null || true
-for _ in $(seq 50); do
-    grep -q 'tickora: the system tray went away' "$config/later.err" && break
-    sleep 0.1
-done
-grep -q 'tickora: the system tray went away' "$config/later.err" || fail "no word about the tray leaving"
+wait_for "$config/later.err" 'tickora: the system tray went away' || fail "no word about the tray leaving"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray came back"
 stop "$pid" "$config/later.err"

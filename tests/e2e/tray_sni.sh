@@ -18,14 +18,6 @@ fail() {
     exit 1
 }
 
-wait_for() {  # waits until file $1 has a line matching $2
-    for _ in $(seq 100); do
-        grep -q -- "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 hosts=0
 start_host() {  # starts the watcher and host; commands go to it through descriptor 7
     hosts=$((hosts + 1))

@@ -125,6 +125,14 @@ viewable() {  # true while window $1 is mapped and viewable
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+wait_for() {  # waits until file $1 has a line matching $2
+    for _ in $(seq 100); do
+        grep -q -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 wait_gone() {  # waits for the process to end
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
