@@ -11,8 +11,7 @@ command -v trayer >/dev/null || fail "trayer is not installed (scripts/install-d
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
-# No session bus: the X tray alone (trays on D-Bus: tray_sni.sh).
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus"
+# No session bus (the shared library's): the X tray alone (trays on D-Bus: tray_sni.sh).
 
 start_tray() {  # a panel at the top right that docks tray icons
     start_bg trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1

@@ -40,12 +40,6 @@ const Reminder kDentist =
 
 class StatusMenuTest : public QObject {
     Q_OBJECT
-public:
-    // No session bus: the test must not put an item into the tray of the desktop it runs on.
-    StatusMenuTest() {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tickora-test-bus");
-    }
-
 private:
     std::unique_ptr<QTemporaryDir> m_out;
     std::unique_ptr<TestSession> m_session;

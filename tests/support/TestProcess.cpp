@@ -19,4 +19,7 @@ TestProcess::TestProcess() {
 
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    // No tray of the desktop the tests run on gets an item from them.
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            QByteArray("unix:path=") + m_runtime.path().toLocal8Bit() + "/no-bus");
 }

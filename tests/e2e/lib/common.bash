@@ -70,6 +70,8 @@ config=$e2e_dir/config
 mkdir "$config"
 mkdir -m 700 "$e2e_dir/runtime"
 export XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$e2e_dir/runtime
+# No session bus unless the script starts one: no tray of the desktop it runs on gets an item.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus"
 
 # The deadline: past it, the script is told to end (its trap then ends the rest) and whatever
 # it waits on is ended too, so that the trap runs at once. The watchdog waits by reading a pipe
