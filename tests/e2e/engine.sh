@@ -7,13 +7,11 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
 
 # Today is the day the program's clock starts on.
-yy=$(date -d "$E2E_NOW" +%y)
 month=$(date -d "$E2E_NOW" +%-m)
 day=$(date -d "$E2E_NOW" +%-d)
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # 12:00 AM is midnight, so the appointment has come due.
-printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' "$yy" "$month" "$day" \
-    >"$config/tickoralog.txt"
+appointment_today 12 00 AM "E2E appointment" note False False >"$config/tickoralog.txt"
 printf '\t%s\t%s\t\t\t\tE2E birthday\t\t\tFalse\tFalse\n' "$month" "$day" >>"$config/tickoralog.txt"
 
 start_tickora 2>"$config/tickora.err"

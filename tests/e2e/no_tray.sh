@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb without any tray, with an appointment of today that has
-# come due: it says once on standard error where the commands are, and the announcement shown
-# at start is answered from the "▼" menu at the end of the Control Panel's menu bar, which
-# holds the nine commands; "Thanks for the Reminder" takes the wash away.
+# Starts the real program under Xvfb with openbox and without any tray, with an appointment of
+# today that has come due: it says once on standard error where the commands are, and the
+# announcement shown at start is answered from the "▼" menu at the end of the Control Panel's
+# menu bar, which holds the nine commands; "Thanks for the Reminder" takes the wash away.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
 
+start_openbox
+
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # 12:00 AM is midnight, so the appointment has come due.
-printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' \
-    "$(date -d "$E2E_NOW" +%y)" "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" \
-    >"$config/tickoralog.txt"
+appointment_today 12 00 AM "E2E appointment" note False False >"$config/tickoralog.txt"
 
 start_tickora 2>"$config/tickora.err"
 pid=$!

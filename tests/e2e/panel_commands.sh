@@ -7,7 +7,6 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
@@ -19,10 +18,7 @@ mechanic=$(row 99 8 1 9 00 AM Mechanic "" 5 True True)
 printf '%s\n' "$january" "$dentist" "$mechanic" >"$config/tickoralog.txt"
 log=$config/tickoralog.txt
 
-start_bg openbox --sm-disable >/dev/null 2>&1
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 50); do wm_ready && break; sleep 0.1; done
-wm_ready || fail "openbox did not start"
+start_openbox
 start_tickora 2>"$config/run.err"
 pid=$!
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"

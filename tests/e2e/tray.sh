@@ -95,9 +95,7 @@ stop "$pid" "$config/later.err"
 # An appointment of today that has come due: the day's schedule is announced at start-up.
 # "Delete Reminder" with no row selected then asks for one in a message box, which stays open
 # while "Thanks for the Reminder" is chosen from the tray.
-printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' \
-    "$(date -d "$E2E_NOW" +%y)" "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" \
-    >"$config/tickoralog.txt"
+appointment_today 12 00 AM "E2E appointment" note False False >"$config/tickoralog.txt"
 start_tickora 2>"$config/announced.err"
 pid=$!
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"

@@ -49,22 +49,11 @@ export DBUS_SESSION_BUS_ADDRESS
 
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # An appointment of today that has come due: it is announced at start-up.
-printf '%s\t%s\t%s\t12\t00\tAM\tE2E appointment\tnote\t0\tFalse\tFalse\n' \
-    "$(date -d "$E2E_NOW" +%y)" "$(date -d "$E2E_NOW" +%-m)" "$(date -d "$E2E_NOW" +%-d)" \
-    >"$config/tickoralog.txt"
+appointment_today 12 00 AM "E2E appointment" note False False >"$config/tickoralog.txt"
 start_tickora 2>"$config/tickora.err"
 pid=$!
 window_of "Tickora Control Panel" "$pid" >/dev/null || fail "no Control Panel"
-overlay=""
-for _ in $(seq 50); do  # the wash: the window as wide as the screen
-    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [[ $WIDTH == 1360 && $HEIGHT -ge 700 ]] && overlay=$id
-    done
-    [[ -n "$overlay" ]] && break
-    sleep 0.1
-done
-[[ -n "$overlay" ]] || fail "no announcement is showing"
+overlay=$(overlay_window) || fail "no announcement is showing"
 grep -q 'no system tray' "$config/tickora.err" || fail "no word about the missing tray"
 
 sleep 10

@@ -6,12 +6,10 @@
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
-command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
 
 fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 1; }
 
-start_bg openbox --sm-disable >/dev/null 2>&1
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_openbox
 
 # Both listed already, both past their time.
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"

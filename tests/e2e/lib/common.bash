@@ -98,6 +98,17 @@ done
 DISPLAY=":$(<"$e2e_dir/display")"
 export DISPLAY
 
+start_openbox() {  # starts openbox as the window manager and waits until it manages the screen
+    command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
+    start_bg openbox --sm-disable >/dev/null 2>&1
+    local _
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
 start_tickora() {  # starts the program at E2E_NOW; $! is its id
     # Qt's timers go by the monotonic clock, which keeps running as it is.
     start_bg env LD_PRELOAD="${e2e_faketime[0]}" FAKETIME="@$E2E_NOW" \
