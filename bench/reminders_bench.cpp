@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "panel/Window1.h"
 #include "panel/core/Ordering.h"
@@ -108,7 +109,7 @@ void BM_LoadFileIntoPanel(benchmark::State& state) {
         state.PauseTiming();
         w->reminders().clear();
         state.ResumeTiming();
-        w->reminders().appendRows(readReminderFile(logPath()).content->rows);
+        w->reminders().appendRows(std::move(readReminderFile(logPath()).content->rows));
         benchmark::DoNotOptimize(w->reminders().count());
     }
     if (w->reminders().count() != kRows) state.SkipWithError("not every row was loaded");
