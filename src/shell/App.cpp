@@ -1,7 +1,9 @@
 #include "shell/App.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -397,9 +399,7 @@ bool App::panelClosing(Window1& panel) {
     if (!remindersError.isEmpty())
         unsaved << QStringLiteral("your reminders to %1 (%2)").arg(m_remindersPath, remindersError);
     if (m_noticesTo == NoticeTo::StandardError) {
-        for (const QString& what : std::as_const(unsaved))
-            std::fprintf(stderr, "Tickora ended without saving %s.\n", qPrintable(what));
-        m_exitStatus = 1;
+        tellUnsaved(unsaved);
         return true;
     }
     MessageDialog question;
@@ -413,9 +413,37 @@ bool App::panelClosing(Window1& panel) {
     question.actionCaption = QStringLiteral("Try Again");
     question.alternateVisible = true;
     question.alternateCaption = QStringLiteral("Quit Without Saving");
-    if (ui().showMessageDialog(question) != MessageDialog::Button::Alternate) return false;
+    m_askingAtClose = true;
+    const MessageDialog::Button answer = ui().showMessageDialog(question);
+    m_askingAtClose = false;
+    // The run was ended while the question was up: no one is left to try again.
+    if (m_noticesTo == NoticeTo::StandardError) {
+        tellUnsaved(unsaved);
+        return true;
+    }
+    if (answer != MessageDialog::Button::Alternate) return false;
     m_exitStatus = 1;
     return true;
+}
+
+void App::tellUnsaved(const QStringList& unsaved) {
+    for (const QString& what : unsaved)
+        std::fprintf(stderr, "Tickora ended without saving %s.\n", qPrintable(what));
+    m_exitStatus = 1;
+}
+
+void App::endRun() {
+    sendNoticesTo(NoticeTo::StandardError);
+    // The panel is closing already and waits for the answer: the question goes, unanswered.
+    if (m_askingAtClose) {
+        if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            question->reject();
+        return;
+    }
+    if (Window1* panel = controlPanel(Make::No))
+        panel->close();
+    else
+        QCoreApplication::quit();
 }
 
 void App::panelClosed() {

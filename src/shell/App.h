@@ -97,6 +97,10 @@ public:
     // window can be shown (the end by a signal or with the desktop session).
     enum class NoticeTo { MessageBox, StandardError };
     void sendNoticesTo(NoticeTo where) { m_noticesTo = where; }
+    // A signal or the desktop session's end: no one may be left to answer, so notices go to
+    // standard error, a question open at closing is put away unanswered, and the Control
+    // Panel closes (saving what it can), or the program ends when there is none.
+    void endRun();
     // The status the run ends with: 1 when a file was left unsaved at the end, else 0.
     int exitStatus() const { return m_exitStatus; }
     // Where this run's reminders are saved: the reminder file, or a new file beside it when the
@@ -122,6 +126,8 @@ private:
     // The run's last saves, before the Control Panel closes; false keeps it open, when a save
     // failed and the user chose to try again.
     bool panelClosing(Window1& panel);
+    // Tells on standard error which files the run ends without, and sets the exit status.
+    void tellUnsaved(const QStringList& unsaved);
     void panelClosed();
     // Tells of a failed save once, until a save of that file works again.
     void noteSave(bool failed, bool& failing, const QString& text);
@@ -170,4 +176,6 @@ private:
     // The last save of that file failed, and the user was told.
     bool m_remindersFailing = false;
     bool m_settingsFailing = false;
+    // The close asks the user what to do about a failed save.
+    bool m_askingAtClose = false;
 };

@@ -38,15 +38,6 @@ void onSignal(int) {
     errno = saved;
 }
 
-void closeControlPanel(App& app) {
-    // A signal or the session's end: there may be no one left to answer a message box.
-    app.sendNoticesTo(App::NoticeTo::StandardError);
-    if (Window1* panel = app.controlPanel(App::Make::No))
-        panel->close();
-    else
-        QCoreApplication::quit();
-}
-
 // Why no lock file can be made in folder: the system's reason when making a file there fails.
 QString whyNotWritable(const QString& folder) {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("tickora.lock.XXXXXX")));
@@ -175,11 +166,11 @@ void installShutdownHandlers(App& app) {
             char bytes[64];
             while (::read(g_signalFds[0], bytes, sizeof bytes) > 0) {
             }
-            closeControlPanel(app);
+            app.endRun();
         });
     }
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &app,
-                     [&app](QSessionManager&) { closeControlPanel(app); });
+                     [&app](QSessionManager&) { app.endRun(); });
 }
 
 int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {

@@ -94,10 +94,10 @@ void MyStatusItem::setMenu(QMenu* menu) {
 void MyStatusItem::removeFromTray() {
     m_inTray = false;
     m_xTrayCheck.stop();
+    // Taken out on purpose: no tray went away, whatever the hiding below signals.
+    m_shown = false;
     m_tray->hide();
     m_notifier->hide();
-    // Taken out on purpose: no tray went away.
-    m_shown = false;
 }
 
 bool MyStatusItem::trayShown() const {

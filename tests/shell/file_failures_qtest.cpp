@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(m_session->env.readLines(kReminderFileName), rows);
     }
 
+    // The session ends while the user is asked what to do about a failed save at closing: no
+    // one is left to try again, so the run ends as by a signal, told on standard error.
+    void sessionEndsWhileAskedAtClose() {
+        Window1* w = openPanel(*m_session, kFile);
+        QFile::remove(m_session->env.path(kReminderFileName));
+        QVERIFY(QDir().mkdir(m_session->env.path(kReminderFileName)));
+        m_session->ui.dialogAnswers = {MessageDialog::Button::Action};
+        m_session->ui.onDialog = [this] { m_session->app.endRun(); };
+        StderrCatcher stderrText;
+        w->close();
+        settle();
+        const QString printed = stderrText.text();
+        QCOMPARE(m_session->ui.dialogs.size(), 1);
+        QVERIFY(!m_session->app.controlPanel(App::Make::No));
+        QVERIFY2(printed.contains(
+                     QStringLiteral("Tickora ended without saving your reminders to %1 (%2).")
+                         .arg(m_session->env.path(kReminderFileName), kDirectory)),
+                 qPrintable(printed));
+        QCOMPARE(m_session->app.exitStatus(), 1);
+    }
+
     // A reminder file that is there but cannot be read is reported at start with the file this
     // run's reminders go to instead, beside it; no save of the run writes where it was, and
     // that file is made only once there is something to keep.

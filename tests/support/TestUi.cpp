@@ -16,6 +16,7 @@ void TestUi::msgBox(const QString& text) {
 
 MessageDialog::Button TestUi::showMessageDialog(const MessageDialog& dialog) {
     dialogs.append(dialog);
+    if (onDialog) onDialog();
     return dialogAnswers.isEmpty() ? MessageDialog::Button::Cancel : dialogAnswers.takeFirst();
 }
 

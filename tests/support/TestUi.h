@@ -25,6 +25,8 @@ public:
     QStringList messages;
     QList<MessageDialog> dialogs;
     QList<MessageDialog::Button> dialogAnswers;  // taken from the front; Cancel when empty
+    // Runs inside a dialog, while it is up, before it is answered.
+    std::function<void()> onDialog;
     int beeps = 0;
     QList<QUrl> urls;
     bool urlsFail = false;  // no program takes an address

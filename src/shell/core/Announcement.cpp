@@ -10,7 +10,8 @@ QString linesBelow(const QString& earlier, const QString& later) {
 
 void Announcement::add(const QString& lines) {
     if (lines.isEmpty()) return;
-    m_text = m_shown ? linesBelow(m_text, lines) : lines;
+    // What the user has not answered yet stays, shown or hidden by a print.
+    m_text = linesBelow(m_text, lines);
     m_lastSeen = m_text;
     m_shown = true;
 }

@@ -8,8 +8,8 @@
 // more while it is on screen adds lines below it.
 class Announcement {
 public:
-    // A tick announces these lines: shown, below the lines already on screen, if any. Nothing on
-    // screen (never shown, answered, or hidden by a print) starts a new announcement.
+    // A tick announces these lines: shown, below the lines not answered yet (on screen, or
+    // hidden by a print), if any.
     void add(const QString& lines);
     // "Thanks for the Reminder": the announcement ends. A snooze waiting keeps waiting.
     void thank();
