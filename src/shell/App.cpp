@@ -354,6 +354,8 @@ std::vector<Reminder> App::loadReminders() {
     // beside it is made only once there is something to keep.
     m_keepReminderFile =
         !read.error.isEmpty() || (read.content && read.content->keepFileUntilChange);
+    // Only a file this run read may be written over.
+    m_reminderFileRead = read.content && !read.content->noFile;
     return read.content ? std::move(read.content->rows) : std::vector<Reminder>();
 }
 
@@ -361,15 +363,38 @@ void App::noteSave(bool failed, bool& failing, const QString& text) {
     const bool told = failing;
     failing = failed;
     if (!failing || told) return;
+    tell(text);
+}
+
+void App::tell(const QString& text) {
     if (m_noticesTo == NoticeTo::StandardError)
         std::fprintf(stderr, "%s\n", qPrintable(text));
     else
         ui().msgBox(text);
 }
 
+QString App::writeReminders(Window1& panel) {
+    const std::vector<Reminder>& rows = panel.reminders().rows();
+    const auto existing =
+        m_reminderFileRead ? textfile::Existing::Replace : textfile::Existing::Keep;
+    textfile::WriteResult written = writeReminderFile(m_remindersPath, rows, existing);
+    if (written.fileThere) {
+        // A file appeared where the start found none (a synced folder mounted since): this run
+        // has not read it, so its reminders go beside it.
+        const QString appeared = m_remindersPath;
+        m_remindersPath = unreadSidePath();
+        written = writeReminderFile(m_remindersPath, rows, textfile::Existing::Keep);
+        tell(QStringLiteral("A reminder file appeared at %1 after Tickora started. Tickora did not "
+                            "write over it: the reminders of this run go to %2.")
+                 .arg(appeared, m_remindersPath));
+    }
+    if (written) m_reminderFileRead = true;
+    return written.error;
+}
+
 void App::saveReminders(Window1& panel) {
     m_keepReminderFile = false;
-    const QString error = writeReminderFile(m_remindersPath, panel.reminders().rows()).error;
+    const QString error = writeReminders(panel);
     noteSave(!error.isEmpty(), m_remindersFailing,
              QStringLiteral("Tickora could not save your reminders to %1 (%2). They stay in the "
                             "Control Panel and will be saved with your next change.")
@@ -386,9 +411,7 @@ QString App::saveSettings(Window1& panel) {
 
 bool App::panelClosing(Window1& panel) {
     const QString settingsError = saveSettings(panel);
-    const QString remindersError =
-        m_keepReminderFile ? QString()
-                           : writeReminderFile(m_remindersPath, panel.reminders().rows()).error;
+    const QString remindersError = m_keepReminderFile ? QString() : writeReminders(panel);
     m_remindersFailing = !remindersError.isEmpty();
     if (settingsError.isEmpty() && remindersError.isEmpty()) return true;
     // What was not saved now is lost with the run: the user decides, or, with no one left to

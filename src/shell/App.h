@@ -131,6 +131,10 @@ private:
     void panelClosed();
     // Tells of a failed save once, until a save of that file works again.
     void noteSave(bool failed, bool& failing, const QString& text);
+    // A message box, or standard error once no window can be shown.
+    void tell(const QString& text);
+    // Writes the reminders where this run keeps them; why they could not be written, or empty.
+    QString writeReminders(Window1& panel);
     // The status menu's commands, in menu order.
     void dismissAnnouncement();
     void snoozeAnnouncement();
@@ -173,6 +177,8 @@ private:
     // Nothing is saved to m_remindersPath until the user changes something: what was read
     // would not be written back as it was, or there is nothing of this run to keep yet.
     bool m_keepReminderFile = false;
+    // The file at m_remindersPath is one this run read or wrote, and a save may replace it.
+    bool m_reminderFileRead = false;
     // The last save of that file failed, and the user was told.
     bool m_remindersFailing = false;
     bool m_settingsFailing = false;

@@ -2,7 +2,7 @@
 # Files and locks in odd states on the real program: a pipe or a link to a device in the lock
 # file's place does not hold the start, a lock from another host stops it with its name, a
 # reminder file of nothing but line ends starts an empty Control Panel, a Latin-1 reminder file
-# is left as it was by a run without changes, and the temporary files of a killed save go.
+# keeps every character and is written back as UTF-8, and the temporary files of a killed save go.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib/common.bash"
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 latin1=$'\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse'
 printf '%s\n' "$latin1" >"$config/tickoralog.txt"
-cp "$config/tickoralog.txt" "$e2e_dir/latin1.txt"
 echo leftover >"$config/tickoralog.txt.0k3x9qz"
 echo mine >"$config/tickoralog.txt.backup1"
 
@@ -25,7 +24,8 @@ for kind in pipe device; do
     grep -q "could not take its lock file $config/tickora.lock (Not a regular file)" "$config/$kind.err" ||
         fail "$kind: no reason given: $(cat "$config/$kind.err")"
 done
-cmp -s "$config/tickoralog.txt" "$e2e_dir/latin1.txt" || fail "the Latin-1 file was written over"
+[[ $(<"$config/tickoralog.txt") == $'\t3\t1\t\t\t\tCaf\xc3\xa9\t\t\tFalse\tFalse' ]] ||
+    fail "the Latin-1 file was not written back as UTF-8: $(od -c "$config/tickoralog.txt" | head -3)"
 [[ -e $config/tickoralog.txt.0k3x9qz ]] || fail "a temporary file went without the lock held"
 
 # A lock from another host: no start, and the message names the host and the file.

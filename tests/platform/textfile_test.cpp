@@ -146,6 +146,21 @@ TEST(TextFile, WriteReplacesWholeAndReadsBack) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
 }
 
+// A write told to keep a file makes one where none is, and fails, leaving it and nothing
+// beside it, where one is.
+TEST(TextFile, WriteThatKeepsAFileOnlyMakesOne) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("f.txt"));
+    ASSERT_TRUE(textfile::writeLines(path, {QStringLiteral("ours")}, textfile::Existing::Keep));
+    EXPECT_EQ(readRaw(path), QByteArray("ours\n"));
+    const textfile::WriteResult again =
+        textfile::writeLines(path, {QStringLiteral("again")}, textfile::Existing::Keep);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(again.fileThere);
+    EXPECT_EQ(readRaw(path), QByteArray("ours\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
+}
+
 TEST(TextFile, FailedWriteLeavesWhatWasThere) {
     QTemporaryDir dir;
     const QDir d(dir.path());

@@ -280,9 +280,9 @@ private slots:
         QCOMPARE(m_session->app.exitStatus(), 0);
     }
 
-    // A line that is not UTF-8 is read as Windows-1252; the file stays as it was until the
-    // user changes something, then it is written as UTF-8 with every character.
-    void lineThatIsNotUtf8IsKeptUntilAChange_data() {
+    // A line that is not UTF-8 is read as Windows-1252, every character kept, and written back
+    // as UTF-8 with the rest at closing (the engine's flags with it).
+    void lineThatIsNotUtf8IsWrittenBackAsUtf8_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("what");
         QTest::newRow("Latin-1") << QByteArray("\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse\n")
@@ -293,21 +293,58 @@ private slots:
                    "\t3\t2\t\t\t\tZo\xc3\xab\t\t\tFalse\tFalse\n")
             << QStringLiteral("“Zoë”");
     }
-    void lineThatIsNotUtf8IsKeptUntilAChange() {
+    void lineThatIsNotUtf8IsWrittenBackAsUtf8() {
         QFETCH(QByteArray, file);
         QFETCH(QString, what);
         Window1* w = openPanel(*m_session, file);
         QCOMPARE(w->reminders().cell(0, kWhat), what);
+        const QStringList rows = rowLines(w->reminders());
         w->close();
-        QCOMPARE(m_session->env.read(kReminderFileName), file);
-        QCOMPARE(m_session->app.exitStatus(), 0);
-
-        m_session.reset();
-        m_session = std::make_unique<TestSession>();
-        w = openPanel(*m_session, file);
-        emit w->remindersChanged();
-        QCOMPARE(m_session->env.readLines(kReminderFileName), rowLines(w->reminders()));
+        QCOMPARE(m_session->env.readLines(kReminderFileName), rows);
         QVERIFY(m_session->env.readLines(kReminderFileName).first().contains(what));
+        QCOMPARE(m_session->app.exitStatus(), 0);
+    }
+
+    // A reminder file that appears after a start that found none (a synced folder mounted
+    // since, a copy put there by hand) was not read by this run: no save writes over it, and
+    // the run's reminders go to a new file beside it, which the user is told of.
+    void fileThatAppearsLaterIsNotWrittenOver_data() {
+        QTest::addColumn<bool>("throughLink");  // the file's place holds a link that led nowhere
+        QTest::newRow("no file at start") << false;
+        QTest::newRow("a link that led nowhere at start") << true;
+    }
+    void fileThatAppearsLaterIsNotWrittenOver() {
+        QFETCH(bool, throughLink);
+        const QString place = m_session->env.path(kReminderFileName);
+        const QString target =
+            throughLink ? m_session->env.path(QStringLiteral("synced/tickoralog.txt")) : place;
+        if (throughLink) link(target, place);
+        Window1* w = openPanel(*m_session);
+        QCOMPARE(w->reminders().count(), 0);
+        w->reminders().setRows({appointment("26", "3", "12", "9", "00", "AM", "New", "", "0")});
+        if (throughLink) QVERIFY(QDir().mkdir(m_session->env.path(QStringLiteral("synced"))));
+        const QByteArray theirs = "\t12\t24\t\t\t\tTheirs\t\t\tFalse\tFalse\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(theirs);
+        }
+        emit w->remindersChanged();
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), theirs);
+        if (throughLink) QVERIFY(isLink(place));
+        QCOMPARE(m_session->app.remindersPath(), m_session->env.path(kSideFile));
+        QCOMPARE(m_session->env.readLines(kSideFile), rowLines(w->reminders()));
+        QCOMPARE(m_session->ui.messages,
+                 QStringList{QStringLiteral("A reminder file appeared at %1 after Tickora started. "
+                                            "Tickora did not write over it: the reminders of this "
+                                            "run go to %2.")
+                                 .arg(place, m_session->env.path(kSideFile))});
+        // The file beside it is this run's own from then on.
+        w->close();
+        QCOMPARE(m_session->env.readLines(kSideFile), rowLines(w->reminders()));
+        QCOMPARE(m_session->app.exitStatus(), 0);
     }
 
     // A link in a file's place stays a link: the file it leads to is written, and made when

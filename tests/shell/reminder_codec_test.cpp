@@ -64,7 +64,7 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         const char* what;
         QByteArray bytes;
         std::vector<Reminder> rows;
-        bool altered = false;  // not written back as read
+        bool lossy = false;  // the rows lost something of the file
     } cases[] = {
         {"LF", a + "\n" + y + "\n", {kAppointment, kYearly}},
         {"CRLF", a + "\r\n" + y + "\r\n", {kAppointment, kYearly}},
@@ -85,17 +85,15 @@ TEST(ReminderCodec, ReaderTakesLinesAsTheyCome) {
         {"a line that is not UTF-8 read as Windows-1252",
          "26\t\xff\xfe\t1\t1\t00\tAM\tBad \xc3\x28 bytes \x80\t\t0\tFalse\tFalse\n",
          {cellsRow(
-             {"26", "ÿþ", "1", "1", "00", "AM", "Bad Ã( bytes €", "", "0", "False", "False"})},
-         true},
+             {"26", "ÿþ", "1", "1", "00", "AM", "Bad Ã( bytes €", "", "0", "False", "False"})}},
         {"Latin-1 and UTF-8 lines mixed",
          "\t1\t2\t\t\t\tCaf\xe9\n\t1\t2\t\t\t\tCaf\xc3\xa9\n",
          {cellsRow({"", "1", "2", "", "", "", "Café"}),
-          cellsRow({"", "1", "2", "", "", "", "Café"})},
-         true},
+          cellsRow({"", "1", "2", "", "", "", "Café"})}},
     };
     for (const Case& c : cases) {
         std::vector<Reminder> rows;
-        EXPECT_EQ(appendReminders(c.bytes, rows), c.altered) << c.what;
+        EXPECT_EQ(appendReminders(c.bytes, rows), c.lossy) << c.what;
         EXPECT_EQ(rows, c.rows) << c.what;
         EXPECT_EQ(load(c.bytes), c.rows) << c.what;
     }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Charset.h"
@@ -85,7 +86,21 @@ QByteArray followLinks(QByteArray path) {
     return {};
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+// Puts temp in target's place; with Keep, never over a file that is there: 0, or the errno.
+int putInPlace(const QByteArray& temp, const QByteArray& target, Existing existing) {
+    if (existing == Existing::Replace)
+        return ::rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without that: a hard link is made only where no file is.
+    if (::link(temp.constData(), target.constData()) != 0) return errno;
+    ::unlink(temp.constData());
+    return 0;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, Existing existing) {
     // A link in the file's place stays a link: the file it leads to is replaced, or made when
     // it is not there yet (a link into a folder that is synced elsewhere).
     const QByteArray target = followLinks(QFile::encodeName(path));
@@ -93,6 +108,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
 
     struct stat old = {};
     const bool existed = ::stat(target.constData(), &old) == 0;
+    if (existed && existing == Existing::Keep) return {reason(EEXIST), true};
     if (existed && !S_ISREG(old.st_mode)) return {notRegular(old)};
 
     QByteArray temp;
@@ -105,13 +121,13 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
-        ok = false;
-        error = errno;
+    if (ok) {
+        error = putInPlace(temp, target, existing);
+        ok = error == 0;
     }
     if (!ok) {
         ::unlink(temp.constData());
-        return {reason(error)};
+        return {reason(error), error == EEXIST && existing == Existing::Keep};
     }
     syncFolderOf(target);
     return {};
@@ -194,7 +210,7 @@ QString temporaryTarget(const QString& fileName) {
     return fileName.left(dot);
 }
 
-WriteResult writeLines(const QString& path, const QStringList& lines) {
+WriteResult writeLines(const QString& path, const QStringList& lines, Existing existing) {
     QByteArray bytes;
     qsizetype size = 0;
     for (const QString& line : lines) size += line.size() + 1;
@@ -203,7 +219,7 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    return writeBytes(path, bytes);
+    return writeBytes(path, bytes, existing);
 }
 
 }  // namespace textfile

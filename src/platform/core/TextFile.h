@@ -20,8 +20,14 @@ struct ReadResult {
 // ("No space left on device").
 struct WriteResult {
     QString error;
+    // Not written because a file was there and the write was told to keep one.
+    bool fileThere = false;
     explicit operator bool() const { return error.isEmpty(); }
 };
+
+// What a write does with a file already at the path: replaces it, or keeps it and fails (for a
+// file that appeared where none was when the program looked, which it has not read).
+enum class Existing { Replace, Keep };
 
 // The lines of the bytes without their line ends; "\n", "\r\n" and "\r" all end a line, and a
 // final line end adds no empty line. A line that is not UTF-8 is read as Windows-1252, so that
@@ -37,7 +43,8 @@ ReadResult<QByteArray> readBytes(const QString& path);
 // On any error the new file is removed and the old one stays byte for byte as it was. A link in
 // the file's place stays a link: the file it leads to is written, and made if its folder is
 // there.
-WriteResult writeLines(const QString& path, const QStringList& lines);
+WriteResult writeLines(const QString& path, const QStringList& lines,
+                       Existing existing = Existing::Replace);
 // The name of the file that a temporary file of writeLines with this name was to replace
 // ("tickora.txt" for "tickora.txt.0k3x9qz"), or empty when the name is not such a temporary.
 QString temporaryTarget(const QString& fileName);

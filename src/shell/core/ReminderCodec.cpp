@@ -33,7 +33,7 @@ bool appendReminders(QByteArrayView bytes, std::vector<Reminder>& rows) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     rows.reserve(rows.size() + rowCount(bytes));
-    bool altered = false;
+    bool lossy = false;
     while (p < end) {
         // The writer never writes an empty line; one left by a hand or another program is
         // passed over, and the rows after it are kept.
@@ -45,7 +45,6 @@ bool appendReminders(QByteArrayView bytes, std::vector<Reminder>& rows) {
         while (lineEnd < end && !endsLine(*lineEnd)) ++lineEnd;
         // A line from an editor that wrote Latin-1 or Windows-1252 keeps every character.
         const bool utf8 = charset::isUtf8(QByteArrayView(p, lineEnd - p));
-        altered = altered || !utf8;
         Reminder& r = rows.emplace_back();
         int cell = 0;
         const char* field = p;
@@ -56,13 +55,13 @@ bool appendReminders(QByteArrayView bytes, std::vector<Reminder>& rows) {
                 r[cell++] = utf8 ? ReminderList::internUtf8(text)
                                  : ReminderList::intern(charset::fromWindows1252(text));
             else
-                altered = true;
+                lossy = true;
             if (p == lineEnd) break;
             field = p + 1;
         }
         // The line end that follows is passed over as an empty line.
     }
-    return altered;
+    return lossy;
 }
 
 QStringList formatReminders(const std::vector<Reminder>& rows) {

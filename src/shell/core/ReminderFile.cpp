@@ -6,13 +6,15 @@
 
 textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path) {
     const textfile::ReadResult<QByteArray> bytes = textfile::readBytes(path);
-    if (bytes.missing() && QFileInfo(path).isSymLink()) return {LoadedReminders{{}, true}, {}};
+    if (bytes.missing() && QFileInfo(path).isSymLink())
+        return {LoadedReminders{{}, true, true}, {}};
     if (!bytes.content) return {{}, bytes.error};
     LoadedReminders loaded;
     loaded.keepFileUntilChange = appendReminders(*bytes.content, loaded.rows);
     return {std::move(loaded), {}};
 }
 
-textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows) {
-    return textfile::writeLines(path, formatReminders(rows));
+textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows,
+                                        textfile::Existing existing) {
+    return textfile::writeLines(path, formatReminders(rows), existing);
 }

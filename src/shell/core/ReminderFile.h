@@ -12,11 +12,13 @@ inline const QString kReminderFileName = QStringLiteral("tickoralog.txt");
 // What the reminder file gave at start.
 struct LoadedReminders {
     std::vector<Reminder> rows;
-    // Writing the rows back would change the file though the user changed nothing: a line was
-    // not UTF-8 or had fields past the eleventh, or a link in the file's place leads nowhere
-    // (to a folder that is not there yet, say). Such a file is best left alone until the user
-    // changes something.
+    // Writing the rows back would change the file though the user changed nothing: a line had
+    // fields past the eleventh, or a link in the file's place leads nowhere (to a folder that
+    // is not there yet, say). Such a file is best left alone until the user changes something.
     bool keepFileUntilChange = false;
+    // There was no file to read (a link that leads nowhere): a file that appears there later
+    // was not read, and no save may write over it.
+    bool noFile = false;
 };
 
 // The reminders of the file at path, one per line; or that there is no file, or why it cannot
@@ -24,4 +26,5 @@ struct LoadedReminders {
 textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path);
 // Rewrites the file at path with the rows (through a temporary file); when it could not be
 // written, why, and the old file is then untouched.
-textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows);
+textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows,
+                                        textfile::Existing existing = textfile::Existing::Replace);
