@@ -98,7 +98,12 @@ void App::onOpen() {
     const QRect available = screen ? screen->availableGeometry() : QRect();
     m_state.overlayScale = overlayScaleFor(available.width());
     createOverlay(available);
-    if (m_overlay) m_overlay->hide();
+    if (m_overlay) {
+        m_overlay->hide();
+        // A panel or dock that comes or goes later changes the area the wash covers.
+        connect(screen, &QScreen::availableGeometryChanged, m_overlay.get(),
+                [this](const QRect& area) { m_overlay->setGeometry(area); });
+    }
     createStatusItem();
     controlPanel()->show();
     // On a first launch the Help window opened while the Control Panel was being made;
