@@ -26,18 +26,7 @@ overlay=$(overlay_window) || fail "no announcement is showing"
 xdotool windowfocus --sync "$panel" key alt+f
 sleep 0.3
 xdotool key Left
-menu=""
-for _ in $(seq 50); do
-    for id in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
-        [[ $id == "$panel" || $id == "$overlay" ]] && continue
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        # Nine items: taller than the File menu's one, shorter than a window.
-        (( HEIGHT >= 9 * 12 && HEIGHT < 400 )) && menu=$id
-    done
-    [[ -n "$menu" ]] && break
-    sleep 0.1
-done
-[[ -n "$menu" ]] || fail "the menu bar opened no nine-item menu"
+menu=$(status_menu_window "$overlay") || fail "the menu bar opened no nine-item menu"
 xdotool key Return
 for _ in $(seq 30); do viewable "$overlay" || break; sleep 0.1; done
 ! viewable "$overlay" || fail "Thanks for the Reminder left the wash on the screen"

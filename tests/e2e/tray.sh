@@ -30,23 +30,11 @@ docked_icon() {  # waits for a tickora window inside the tray's panel and prints
     return 1
 }
 
-open_menu() {  # left-clicks the icon $1 and waits for the menu: a popup window tall enough
-               # for nine items, neither the Control Panel nor one of the windows given after $1
-    local w name menu="" skip=" $* "
+open_menu() {  # left-clicks the icon $1 and waits for the menu (see status_menu_window; the
+               # windows given after $1 are not it)
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    for _ in $(seq 50); do
-        for w in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
-            [[ "$skip" == *" $w "* ]] && continue
-            name=$(xdotool getwindowname "$w")
-            [[ "$name" == Tickora\ Control\ Panel* ]] && continue
-            eval "$(xdotool getwindowgeometry --shell "$w")"
-            if (( HEIGHT >= 9 * 12 && HEIGHT < 400 )); then menu=$w; fi
-        done
-        [[ -n "$menu" ]] && { echo "$menu"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    status_menu_window "${@:2}"
 }
 
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"

@@ -71,16 +71,7 @@ wait_for "$config/tickora.err" 'tickora: a system tray appeared.*StatusNotifierI
 # Activate at a point of the screen's upper half: the menu opens just under it.
 echo "activate 600 300" >&7
 wait_for "$host_out" '^activated$' || fail "Activate was not answered"
-menu=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        (( HEIGHT >= 9 * 12 && HEIGHT < 400 )) && menu=$w
-    done
-    [[ -n "$menu" ]] && break
-    sleep 0.1
-done
-[[ -n "$menu" ]] || fail "Activate opened no menu"
+menu=$(status_menu_window "$overlay") || fail "Activate opened no menu"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 (( X == 600 && Y == 301 )) || fail "the menu opened at $X,$Y, not at 600,301"
 grep -q '^Statusitem.Action$' "$config/tickora.err" || fail "the click was not logged"

@@ -98,6 +98,24 @@ done
 DISPLAY=":$(<"$e2e_dir/display")"
 export DISPLAY
 
+status_menu_window() {  # waits for the "▼" menu: a visible popup of the program tall enough for
+                        # nine items, neither the Control Panel nor one of the windows given;
+                        # prints its id
+    local _ w name skip=" $* "
+    for _ in $(seq 50); do
+        for w in $(xdotool search --onlyvisible --class '^tickora$' 2>/dev/null); do
+            [[ "$skip" == *" $w "* ]] && continue
+            name=$(xdotool getwindowname "$w")
+            [[ "$name" == Tickora\ Control\ Panel* ]] && continue
+            eval "$(xdotool getwindowgeometry --shell "$w")"
+            # Nine items: taller than a one-item menu, shorter than a window.
+            (( HEIGHT >= 9 * 12 && HEIGHT < 400 )) && { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 start_openbox() {  # starts openbox as the window manager and waits until it manages the screen
     command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
     start_bg openbox --sm-disable >/dev/null 2>&1
