@@ -196,8 +196,8 @@ void App::presentAnnouncement(Window1* panel) {
     playAlertSound();
 }
 
-void App::hideOverlay() {
-    if (m_overlay) m_overlay->hide();
+void App::overlayFollowsAnnouncement() {
+    if (m_overlay) m_overlay->setVisible(m_announcement.shown());
 }
 
 // Menu handlers
@@ -280,7 +280,7 @@ void App::makeStatusCommands() {
 
 void App::dismissAnnouncement() {
     m_announcement.thank();
-    hideOverlay();
+    overlayFollowsAnnouncement();
     controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
 }
 
@@ -292,7 +292,7 @@ void App::showCalendarCommand() {
 
 void App::printReportCommand(Report report) {
     m_announcement.hide();
-    hideOverlay();
+    overlayFollowsAnnouncement();
     Window1* panel = controlPanel();
     printReport(report, panel->reminders().rows(), *panel->reportArea);
 }
@@ -314,9 +314,10 @@ void App::showControlPanel() {
 }
 
 void App::snoozeAnnouncement() {
-    hideOverlay();
+    const bool kept = m_announcement.snooze();
+    overlayFollowsAnnouncement();
     Window1* panel = controlPanel();
-    if (m_announcement.snooze()) {
+    if (kept) {
         panel->snoozeTimer->setMode(Timer::Mode::Once);
     } else {
         ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
@@ -327,7 +328,7 @@ void App::snoozeAnnouncement() {
 // Prints the announcement the user last saw; one not answered yet stays theirs to snooze.
 void App::printDetails() {
     m_announcement.hide();
-    hideOverlay();
+    overlayFollowsAnnouncement();
     if (m_announcement.lastSeen().isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));
         return;

@@ -143,7 +143,8 @@ private:
     void printDetails();
     void printReportCommand(Report report);
     void quitCommand();
-    void hideOverlay();
+    // The overlay is up while the announcement waits on screen, and only then.
+    void overlayFollowsAnnouncement();
     // Puts the announcement's text on the overlay and into the panel's EditField1, if there is
     // a panel, and plays the alert sound.
     void presentAnnouncement(Window1* panel);

@@ -28,6 +28,7 @@ public:
     const QString& text() const { return m_text; }
     // What the overlay showed last, answered or not: what "Print Appointment Details" prints.
     const QString& lastSeen() const { return m_lastSeen; }
+    // On screen: made or brought back, and neither answered nor hidden by a print since.
     bool shown() const { return m_shown; }
     // The text a snooze brings back; empty when none waits.
     const QString& snoozed() const { return m_snoozed; }
