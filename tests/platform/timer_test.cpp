@@ -55,3 +55,25 @@ TEST(Timer, StartsOffWithItsPeriod) {
     EXPECT_EQ(t.mode(), Timer::Mode::Off);
     EXPECT_EQ(t.period(), 300000);
 }
+
+TEST(Timer, FireEndsTheRunningPeriodAtOnce) {
+    using Mode = Timer::Mode;
+    struct Case {
+        Mode mode;
+        int fires;  // at once, and none more within the long period
+        Mode modeAfter;
+    } cases[] = {{Mode::Off, 0, Mode::Off},
+                 {Mode::Once, 1, Mode::Off},
+                 {Mode::Repeating, 1, Mode::Repeating}};
+    for (const Case& c : cases) {
+        Timer t(60000);
+        int fired = 0;
+        QObject::connect(&t, &Timer::action, [&] { ++fired; });
+        t.setMode(c.mode);
+        t.fire();
+        spin(30);
+        const int mode = static_cast<int>(c.mode);
+        EXPECT_EQ(fired, c.fires) << "mode " << mode;
+        EXPECT_EQ(t.mode(), c.modeAfter) << "mode " << mode;
+    }
+}

@@ -2,7 +2,7 @@
 
 Timer::Timer(int period, QObject* parent) : QObject(parent), m_period(period) {
     m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::fire);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::periodEnded);
 }
 
 void Timer::setPeriod(int ms) {
@@ -21,6 +21,15 @@ void Timer::setMode(Mode mode) {
 }
 
 void Timer::fire() {
+    if (m_mode == Mode::Off) return;
+    if (m_mode == Mode::Repeating)
+        m_timer.start(m_period);
+    else
+        m_timer.stop();
+    periodEnded();
+}
+
+void Timer::periodEnded() {
     if (m_mode == Mode::Once) m_mode = Mode::Off;
     emit action();
 }

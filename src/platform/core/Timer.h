@@ -17,12 +17,15 @@ public:
     void setPeriod(int ms);
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
+    // Ends the running period now, as if its time had passed, so that a test need not wait:
+    // the action runs, and a repeating timer begins its next period. Nothing while it is off.
+    void fire();
 
 signals:
     void action();
 
 private:
-    void fire();
+    void periodEnded();
     QTimer m_timer;
     int m_period;
     Mode m_mode = Mode::Off;
