@@ -142,14 +142,12 @@ void Window1::createControls() {
     updateButton = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
     deleteButton = button("RDelete", 429, 303, 147, 22, "Delete Reminder");
     minimizeTimer = timer("MinimizeTimer", 100);
-    tickTimer = timer("NewMinute", 10000);
     label("StaticText1", 158, 209, 24, 20, "YY", true);
     label("StaticText2", 225, 209, 24, 20, "MM", true);
     label("StaticText3", 289, 209, 24, 20, "DD", true);
     label("StaticText4", 348, 209, 24, 20, "hh", true);
     label("StaticText22", 411, 209, 24, 20, "mm", true);
     label("StaticText23", 540, 209, 39, 20, "Alert", true);
-    snoozeTimer = timer("SnoozeTimer", 300000);
     alertArea = area("EditField1", 621, 35);
     reportArea = area("EditField2", 621, 150);
     label("StaticText24", 444, 231, 51, 20, "AM/PM:");
@@ -175,8 +173,6 @@ void Window1::createControls() {
     connect(updateButton, &QPushButton::clicked, this, &Window1::updateReminder);
     connect(deleteButton, &QPushButton::clicked, this, &Window1::deleteReminder);
     connect(minimizeTimer, &Timer::action, this, &Window1::minimize);
-    connect(tickTimer, &Timer::action, this, &Window1::runEngine);
-    connect(snoozeTimer, &Timer::action, this, &Window1::showSnoozedAlert);
     connect(autoMinimizeBox, &QCheckBox::clicked, this, &Window1::readAutoMinimizeBox);
     connect(calendarButton, &QPushButton::clicked, this, &Window1::calendarRequested);
     connect(delayDayButton, &QPushButton::clicked, this, &Window1::delayOneDay);

@@ -16,8 +16,8 @@ class QTextEdit;
 class ReminderListView;
 struct RunState;
 
-// The Control Panel: the reminder list, the entry fields, the commands and the engine's timers.
-// Every control carries its name as object name. What it needs from the rest of the program it
+// The Control Panel: the reminder list, the entry fields and the commands. Every control carries
+// its name as object name. What it needs from the rest of the program it
 // asks for through its signals.
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     QPushButton *addButton = nullptr, *updateButton = nullptr, *deleteButton = nullptr,
                 *calendarButton = nullptr, *delayDayButton = nullptr, *delayWeekButton = nullptr,
                 *delayMonthButton = nullptr;
-    Timer *minimizeTimer = nullptr, *tickTimer = nullptr, *snoozeTimer = nullptr;
+    Timer* minimizeTimer = nullptr;
     // Off-screen text areas: the last announcement, and a report while it prints. They mirror
     // what was announced or printed and are never read back.
     QTextEdit *alertArea = nullptr, *reportArea = nullptr;
@@ -66,30 +66,25 @@ public:
     void delayOneWeek();
     void delayOneMonth();
 
-    // Takes the loaded reminders, applies the saved position and settings, and runs the first
-    // tick of the engine.
+    // Takes the loaded reminders, puts them in order, and applies the saved position and
+    // settings.
     void onOpen(std::vector<Reminder> loaded);
     void onRestore();
     // The settings follow the Auto Minimize box.
     void readAutoMinimizeBox();
 
-    // Ordering, scrolling and the engine.
+    // Ordering and scrolling.
     void sortRows();
     void scrollToToday();
     void titlePosition();
-    // One tick of the engine; an announcement it makes stops the tick timer.
-    void runEngine();
-    // The snooze timer's end.
-    void showSnoozedAlert();
 
     // Asked before the panel closes; false keeps it open (its owner could not save).
     void setCloseCheck(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
 
 signals:
-    // A tick has this to announce: the day's schedule, or every appointment due, one a line.
-    void announcementMade(const QString& text);
-    // The five minutes of a snooze are up.
-    void snoozeEnded();
+    // The opening has loaded the reminders and put them in order: the engine may start over
+    // them.
+    void remindersLoaded();
     void calendarRequested();
     // The first launch asks for the help text.
     void helpRequested();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "panel/ReminderListView.h"
 #include "panel/Window1.h"
 #include "platform/Pause.h"
 #include "platform/Printing.h"
@@ -63,10 +64,26 @@ void bringForward(QWidget* window) {
 // The two commands that answer an announcement, at their places in the status menu.
 constexpr int kThanksCommand = 0;
 constexpr int kSnoozeCommand = 1;
+
+// A print command's dialog is up for the life of this: the announcement steps aside, and is
+// back once the dialog has closed, printed or cancelled.
+class PrintPause {
+public:
+    explicit PrintPause(Announcer& announcer) : m_announcer(announcer) {
+        m_announcer.printStarted();
+    }
+    ~PrintPause() { m_announcer.printEnded(); }
+    PrintPause(const PrintPause&) = delete;
+    PrintPause& operator=(const PrintPause&) = delete;
+
+private:
+    Announcer& m_announcer;
+};
 }  // namespace
 
 App::App() {
     makeStatusCommands();
+    connectAnnouncer();
     m_menuBar = newMainMenuBar();
     addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return checkForUpdates(); });
     addMenuHandler(QStringLiteral("HelpShow"), [this] { return showHelp(); });
@@ -182,22 +199,18 @@ void App::tellWhereTheCommandsAre(TrayNews news) {
 }
 
 void App::showAlert(const QString& lines) {
-    m_announcement.add(lines);
-    presentAnnouncement(controlPanel(Make::No));
+    m_announcer.announce(lines);
 }
 
-void App::presentAnnouncement(Window1* panel) {
-    // A mirror for the Control Panel's text area, never read back.
-    if (panel) panel->alertArea->setPlainText(m_announcement.text());
-    if (m_overlay) {
-        m_overlay->showText(m_announcement.text());
-        m_overlay->show();
-    }
-    playAlertSound();
-}
-
-void App::overlayFollowsAnnouncement() {
-    if (m_overlay) m_overlay->setVisible(m_announcement.shown());
+void App::connectAnnouncer() {
+    connect(&m_announcer, &Announcer::washChanged, this,
+            [this](const QString& text, bool onScreen) {
+                if (!m_overlay) return;
+                // Hidden, it keeps the text it had: nothing to paint.
+                if (onScreen) m_overlay->showText(text);
+                m_overlay->setVisible(onScreen);
+            });
+    connect(&m_announcer, &Announcer::alertSounded, this, &playAlertSound);
 }
 
 // Menu handlers
@@ -279,9 +292,7 @@ void App::makeStatusCommands() {
 }
 
 void App::dismissAnnouncement() {
-    m_announcement.thank();
-    overlayFollowsAnnouncement();
-    controlPanel()->tickTimer->setMode(Timer::Mode::Repeating);
+    m_announcer.thank();
 }
 
 void App::showCalendarCommand() {
@@ -291,9 +302,8 @@ void App::showCalendarCommand() {
 }
 
 void App::printReportCommand(Report report) {
-    m_announcement.hide();
-    overlayFollowsAnnouncement();
     Window1* panel = controlPanel();
+    const PrintPause pause(m_announcer);
     printReport(report, panel->reminders().rows(), *panel->reportArea);
 }
 
@@ -314,27 +324,20 @@ void App::showControlPanel() {
 }
 
 void App::snoozeAnnouncement() {
-    const bool kept = m_announcement.snooze();
-    overlayFollowsAnnouncement();
-    Window1* panel = controlPanel();
-    if (kept) {
-        panel->snoozeTimer->setMode(Timer::Mode::Once);
-    } else {
+    if (!m_announcer.snooze())
         ui().msgBox(QStringLiteral("There is nothing to remind you of at this time."));
-    }
-    panel->tickTimer->setMode(Timer::Mode::Repeating);
 }
 
-// Prints the announcement the user last saw; one not answered yet stays theirs to snooze.
+// Prints the announcement the user last saw; one not answered yet stays theirs to answer.
 void App::printDetails() {
-    m_announcement.hide();
-    overlayFollowsAnnouncement();
-    if (m_announcement.lastSeen().isEmpty()) {
+    const QString details = m_announcer.announcement().lastSeen();
+    if (details.isEmpty()) {
         ui().msgBox(QStringLiteral("There are no details right now to print."));
         return;
     }
     Window1* panel = controlPanel();
-    panel->alertArea->setPlainText(m_announcement.lastSeen());
+    panel->alertArea->setPlainText(details);
+    const PrintPause pause(m_announcer);
     printTextArea(*panel->alertArea, kDetailsBlockHeight);
 }
 
@@ -491,13 +494,14 @@ Window1* App::controlPanel(Make make) {
         if (!m_menuBar) m_menuBar = newMainMenuBar();
         panel->setMenuBar(m_menuBar);
         // The first tick runs before the panel is in its slot, hence the panel given here.
-        connect(panel, &Window1::announcementMade, this, [this, panel](const QString& lines) {
-            m_announcement.add(lines);
-            presentAnnouncement(panel);
+        connect(&m_announcer, &Announcer::lastSeenChanged, panel, [panel](const QString& text) {
+            // A mirror for the Control Panel's text area, never read back.
+            panel->alertArea->setPlainText(text);
         });
-        connect(panel, &Window1::snoozeEnded, this, [this, panel] {
-            if (m_announcement.snoozeEnded()) presentAnnouncement(panel);
-        });
+        connect(&m_announcer, &Announcer::flagsChanged, panel->listView,
+                &ReminderListView::refresh);
+        connect(panel, &Window1::remindersLoaded, this,
+                [this, panel] { m_announcer.start(panel->reminders()); });
         connect(panel, &Window1::calendarRequested, this, &App::openCalendar);
         connect(panel, &Window1::helpRequested, this, [this] { helpWindow(); });
         connect(panel, &Window1::remindersChanged, this, [this, panel] { saveReminders(*panel); });

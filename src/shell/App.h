@@ -10,7 +10,7 @@
 
 #include "panel/core/ReminderList.h"
 #include "platform/WindowSlot.h"
-#include "shell/core/Announcement.h"
+#include "shell/core/Announcer.h"
 #include "shell/core/RunState.h"
 #include "windows/Reports.h"
 
@@ -82,11 +82,11 @@ public:
     // Puts the "▼" status item with its nine-item menu into the tray; while no tray shows it,
     // the menu bars and the wash offer the commands instead.
     void createStatusItem();
-    // A tick announces these lines: the overlay shows them, below what it shows already, and
-    // the alert sound plays.
+    // Announces these lines as a tick does: the overlay shows them, below what waits for an
+    // answer already, the alert sound plays, and the ticks wait for the answer.
     void showAlert(const QString& lines);
-    // The announcement on screen or waiting for the user's answer.
-    const Announcement& announcement() const { return m_announcement; }
+    // The announcement's life: the engine's timers, the announcement, the answers.
+    Announcer& announcer() { return m_announcer; }
     // Runs the Calendar; a picked date goes into the Control Panel's fields.
     void openCalendar();
     // The Self Test's "Check for Updates": the Update window asks the web site while the
@@ -143,11 +143,8 @@ private:
     void printDetails();
     void printReportCommand(Report report);
     void quitCommand();
-    // The overlay is up while the announcement waits on screen, and only then.
-    void overlayFollowsAnnouncement();
-    // Puts the announcement's text on the overlay and into the panel's EditField1, if there is
-    // a panel, and plays the alert sound.
-    void presentAnnouncement(Window1* panel);
+    // The overlay and the alert sound show what the announcer tells.
+    void connectAnnouncer();
     template <class W>
     W* track(W* window);
 
@@ -157,7 +154,7 @@ private:
     QList<QPointer<QMenu>> m_barStatusMenus;
     // A tray shows the status item, and its menu carries the commands.
     bool m_trayShown = false;
-    Announcement m_announcement;
+    Announcer m_announcer;
     QPointer<MenuBar1> m_menuBar;
     QHash<QString, std::function<bool()>> m_handlers;
     std::unique_ptr<MyOverlayWindow> m_overlay;

@@ -28,7 +28,9 @@ private:
     std::unique_ptr<TestSession> m_session;
 
     RunState& state() { return m_session->app.state(); }
-    QString announced() { return m_session->app.announcement().text(); }
+    Announcer& announcer() { return m_session->app.announcer(); }
+    Timer* tickTimer() { return announcer().tickTimer(); }
+    QString announced() { return announcer().announcement().text(); }
 
     // The Control Panel as the program opens it, with these settings.
     Window1* openWith(bool autoMinimize = false, bool firstLaunch = false) {
@@ -61,7 +63,7 @@ private slots:
             QStringLiteral("Schedule for Today\nAnn\nDentist - 9:00 AM\nStand-up - 9:30 AM\n");
         QCOMPARE(announced(), schedule);
         QCOMPARE(w->alertArea->toPlainText(), schedule);
-        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
         QCOMPARE(m_session->ui.sounds.size(), 1);
         QVERIFY2(m_session->ui.sounds.front().endsWith(QLatin1String("/share/tickora/Laser.wav")),
                  qPrintable(m_session->ui.sounds.front()));
@@ -69,7 +71,7 @@ private slots:
 
         // The next tick alerts both past appointments below the schedule still on screen, with
         // one sound, and stops the timer.
-        emit w->tickTimer->action();
+        tickTimer()->fire();
         const QString all =
             schedule + QStringLiteral(
                            "Reminder - You have an appointment - card   Dentist at 9:00 AM\n"
@@ -78,7 +80,7 @@ private slots:
         QCOMPARE(m_session->app.overlay()->text(), all);
         QCOMPARE(m_session->app.overlay()->windowTitle(), all);
         QCOMPARE(w->alertArea->toPlainText(), all);
-        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Off);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Off);
         QCOMPARE(m_session->ui.sounds.size(), 2);
         QCOMPARE(flagsOf(QStringLiteral("Dentist")), QStringLiteral("True/True"));
         QCOMPARE(flagsOf(QStringLiteral("Stand-up")), QStringLiteral("True/True"));
@@ -86,20 +88,20 @@ private slots:
         QCOMPARE(flagsOf(QStringLiteral("Next week")), QStringLiteral("False/False"));
 
         // Nothing left: the tick leaves the announcement on screen as it is.
-        w->tickTimer->setMode(Timer::Mode::Repeating);
-        w->runEngine();
+        tickTimer()->setMode(Timer::Mode::Repeating);
+        tickTimer()->fire();
         QCOMPARE(announced(), all);
         QCOMPARE(m_session->app.overlay()->text(), all);
-        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
         QCOMPARE(m_session->ui.sounds.size(), 2);
     }
 
     void emptyListAnnouncesNothing() {
         Window1* w = openWith();
         QCOMPARE(w->reminders().count(), 0);
-        w->runEngine();
+        tickTimer()->fire();
         QCOMPARE(announced(), QString());
-        QCOMPARE(w->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
         QVERIFY(m_session->ui.sounds.isEmpty());
     }
 
@@ -108,7 +110,7 @@ private slots:
         Window1* w = openWith();
         const QString schedule = announced();
         w->alertArea->setPlainText(QStringLiteral("typed over"));  // never read back
-        emit w->snoozeTimer->action();
+        emit announcer().snoozeTimer()->action();
         QCOMPARE(announced(), schedule);
         QCOMPARE(m_session->app.overlay()->text(), schedule);
         QCOMPARE(m_session->ui.sounds.size(), 1);

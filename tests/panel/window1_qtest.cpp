@@ -62,14 +62,12 @@ const Control kControls[] = {
     {"RUpdate", "QPushButton", 224, 303, 147, 22, "Update Reminder", false, true},
     {"RDelete", "QPushButton", 429, 303, 147, 22, "Delete Reminder", false, true},
     {"MinimizeTimer", "Timer", 100, 0, 0, 0, "", false, false},
-    {"NewMinute", "Timer", 10000, 0, 0, 0, "", false, false},
     {"StaticText1", "QLabel", 158, 209, 24, 20, "YY", true, false},
     {"StaticText2", "QLabel", 225, 209, 24, 20, "MM", true, false},
     {"StaticText3", "QLabel", 289, 209, 24, 20, "DD", true, false},
     {"StaticText4", "QLabel", 348, 209, 24, 20, "hh", true, false},
     {"StaticText22", "QLabel", 411, 209, 24, 20, "mm", true, false},
     {"StaticText23", "QLabel", 540, 209, 39, 20, "Alert", true, false},
-    {"SnoozeTimer", "Timer", 300000, 0, 0, 0, "", false, false},
     {"EditField1", "QTextEdit", 621, 35, 252, 103, "", false, true},
     {"EditField2", "QTextEdit", 621, 150, 252, 103, "", false, true},
     {"StaticText24", "QLabel", 444, 231, 51, 20, "AM/PM:", false, false},
@@ -197,7 +195,7 @@ private slots:
         // The members are the named controls.
         QCOMPARE(w->findChild<QObject*>(QStringLiteral("LB1")), w->listView);
         QCOMPARE(w->findChild<QObject*>(QStringLiteral("RPrompt")), w->promptField);
-        QCOMPARE(w->findChild<QObject*>(QStringLiteral("SnoozeTimer")), w->snoozeTimer);
+        QCOMPARE(w->findChild<QObject*>(QStringLiteral("MinimizeTimer")), w->minimizeTimer);
         // Tab walks the controls in creation order.
         for (int i = 0; i + 1 < focusable.size(); ++i) {
             QWidget* next = focusable[i]->nextInFocusChain();
@@ -206,7 +204,6 @@ private slots:
             QCOMPARE(next->objectName(), focusable[i + 1]->objectName());
         }
         QCOMPARE(w->minimizeTimer->mode(), Timer::Mode::Off);
-        QCOMPARE(w->snoozeTimer->mode(), Timer::Mode::Off);
         QCOMPARE(w->autoMinimizeBox->isChecked(), false);
         for (QTextEdit* area : {w->alertArea, w->reportArea})
             QCOMPARE(area->font().pointSize(), 16);

@@ -44,10 +44,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_out;
     std::unique_ptr<TestSession> m_session;
     QPointer<Window1> m_panel;
+    // Whether the overlay was up while the print dialog was, at each print dialog.
+    QList<bool> m_overlayWhilePrinting;
 
     App& app() { return m_session->app; }
     MyStatusItem* statusItem() { return app().statusItem(); }
     MyOverlayWindow* overlay() { return app().overlay(); }
+    Timer* tickTimer() { return app().announcer().tickTimer(); }
+    Timer* snoozeTimer() { return app().announcer().snoozeTimer(); }
 
     QString pdf() const { return m_out->filePath(QStringLiteral("out.pdf")); }
 
@@ -73,9 +77,9 @@ private:
     // An announcement made by a tick (none for an empty text): the overlay up and the engine
     // stopped.
     void announce(const QString& text) {
-        if (!text.isEmpty()) app().showAlert(text);
-        overlay()->show();
-        m_panel->tickTimer->setMode(Timer::Mode::Off);
+        app().showAlert(text);
+        QCOMPARE(overlay()->isVisible(), !text.isEmpty());
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Off);
     }
 
 private slots:
@@ -83,6 +87,8 @@ private slots:
         m_out = std::make_unique<QTemporaryDir>();
         m_session = std::make_unique<TestSession>();
         m_session->ui.printTo = pdf();
+        m_overlayWhilePrinting.clear();
+        m_session->ui.onPrintDialog = [this] { m_overlayWhilePrinting << overlay()->isVisible(); };
         TestEnv::setNow(QDateTime(QDate(2026, 12, 10), QTime(8, 0, 30)));
         app().createOverlay(QRect(0, 0, 800, 560));
         app().createStatusItem();
@@ -136,7 +142,7 @@ private slots:
         announce(QStringLiteral("Reminder - Dentist"));
         panelMenu->actions().first()->trigger();
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
 
         emit statusItem()->trayShownChanged(true);
         QVERIFY(!panelMenu->menuAction()->isVisible());
@@ -153,15 +159,16 @@ private slots:
         announce(QStringLiteral("Reminder - Dentist"));
         emit overlay()->thanksClicked();
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
-        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Off);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
+        QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Off);
 
         announce(QStringLiteral("Reminder - Dentist"));
         emit overlay()->snoozeClicked();
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Once);
-        emit m_panel->snoozeTimer->action();
+        QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Once);
+        snoozeTimer()->fire();
         QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
+        QVERIFY(overlay()->isVisible());
     }
 
     void clicksAreLoggedAndALeftClickOpensTheMenu() {
@@ -238,7 +245,7 @@ private slots:
         QVERIFY(exporter->event(root.children.front().id, QStringLiteral("clicked")));
         QVERIFY(overlay()->isVisible());  // not inside the host's call
         QTRY_VERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
 
         QTest::ignoreMessage(QtDebugMsg, "Statusitem.Action");
         emit statusItem()->notifierItem()->activated(QPoint(300, 200));
@@ -271,8 +278,8 @@ private slots:
         announce(QStringLiteral("Reminder - Dentist"));
         choose(1);
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
-        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Off);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
+        QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Off);
         QVERIFY(m_session->ui.messages.isEmpty());
     }
 
@@ -295,29 +302,29 @@ private slots:
         choose(2);
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(m_session->ui.messages, messages);
-        QCOMPARE(m_panel->snoozeTimer->mode(), snoozeMode);
-        QCOMPARE(m_panel->snoozeTimer->period(), 300000);
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Repeating);
+        QCOMPARE(snoozeTimer()->mode(), snoozeMode);
+        QCOMPARE(snoozeTimer()->period(), 300000);
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
 
         // Five minutes later the same text is back, with its sound, and a tick that finds
         // nothing leaves it there.
         const int sounds = int(m_session->ui.sounds.size());
-        emit m_panel->snoozeTimer->action();
+        emit snoozeTimer()->action();
         QCOMPARE(overlay()->isVisible(), !alert.isEmpty());
         QCOMPARE(overlay()->text(), alert);
         QCOMPARE(int(m_session->ui.sounds.size()), sounds + (alert.isEmpty() ? 0 : 1));
-        m_panel->runEngine();
+        tickTimer()->fire();
         QCOMPARE(overlay()->text(), alert);
     }
 
     void thanksEndsWhatPrintingKeeps() {
         m_panel->reminders().setRows({kDentist});
         announce(QStringLiteral("Reminder - Dentist"));
-        choose(6);  // a report hides the wash; the announcement stays the one last seen
+        choose(6);  // a report steps the wash aside; the announcement stays the one last seen
         choose(2);
         QVERIFY(m_session->ui.messages.isEmpty());
-        QCOMPARE(m_panel->snoozeTimer->mode(), Timer::Mode::Once);
-        emit m_panel->snoozeTimer->action();
+        QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Once);
+        snoozeTimer()->fire();
         QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
         choose(1);
         choose(2);
@@ -376,8 +383,10 @@ private slots:
         QFETCH(QStringList, printed);
         announce(details);
         choose(5);
-        QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(),
+        // Hidden while the dialog was up, and back, unanswered, once it closed.
+        QCOMPARE(m_overlayWhilePrinting, QList<bool>(printed.size(), false));
+        QCOMPARE(overlay()->isVisible(), !details.isEmpty());
+        QCOMPARE(tickTimer()->mode(),
                  Timer::Mode::Off);  // only items 1 and 2 restart the engine
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
@@ -390,6 +399,9 @@ private slots:
         choose(5);
         QCOMPARE(m_session->ui.printDialogs, 1);
         QVERIFY(m_session->ui.messages.isEmpty());
+        QCOMPARE(m_overlayWhilePrinting, QList<bool>{false});
+        QVERIFY(overlay()->isVisible());
+        QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
     }
 
     void reports_data() {
@@ -409,12 +421,14 @@ private slots:
         m_panel->reminders().setRows({kDentist});
         announce(QStringLiteral("Reminder - Dentist"));
         choose(tag);
-        QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);
+        // Out of the way while the dialog was up; back, unanswered, and the engine still waits.
+        QCOMPARE(m_overlayWhilePrinting, QList<bool>{false});
+        QVERIFY(overlay()->isVisible());
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Off);
         QVERIFY(m_session->ui.messages.isEmpty());
         QCOMPARE(pdfLines(pdf()), printed);
         // The report is its own text: the announcement stays the one the user saw.
-        QCOMPARE(app().announcement().text(), QStringLiteral("Reminder - Dentist"));
+        QCOMPARE(overlay()->text(), QStringLiteral("Reminder - Dentist"));
     }
 
     void quitLeavesTheTrayAndSaves() {

@@ -11,7 +11,7 @@ Window1* openPanel(TestSession& session, const std::optional<QByteArray>& remind
     session.app.state().settings = Settings{position.y(), position.x(), false, false};
     if (reminderFile) session.env.write(kReminderFileName, *reminderFile);
     Window1* w = session.app.controlPanel();
-    w->tickTimer->setMode(Timer::Mode::Off);
+    session.app.announcer().tickTimer()->setMode(Timer::Mode::Off);
     return w;
 }
 

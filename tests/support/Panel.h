@@ -24,7 +24,7 @@ struct TestSession {
 
 // The Control Panel, opened as the program opens it over `reminderFile` (written to the
 // configuration folder first; no file at all when empty), at `position`, without the
-// first-launch Help and without auto-minimise. Its minute timer is stopped so that no tick runs
+// first-launch Help and without auto-minimise. The tick timer is stopped so that no tick runs
 // under a test. Not shown.
 Window1* openPanel(TestSession& session, const std::optional<QByteArray>& reminderFile = {},
                    QPoint position = QPoint(60, 60));

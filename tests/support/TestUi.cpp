@@ -30,6 +30,7 @@ void TestUi::showUrl(const QUrl& url, std::function<void()> failed) {
 
 std::unique_ptr<QPrinter> TestUi::openPrinterDialog() {
     ++printDialogs;
+    if (onPrintDialog) onPrintDialog();
     if (printTo.isEmpty()) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

@@ -34,6 +34,8 @@ public:
     // Print dialog: a PDF file to print into, or empty to cancel.
     QString printTo;
     int printDialogs = 0;
+    // Runs inside the print dialog, while it is up.
+    std::function<void()> onPrintDialog;
     // Runs inside a message box, while it is up (to look at the windows then).
     std::function<void(const QString&)> onMessage;
 };

@@ -10,21 +10,17 @@ QString linesBelow(const QString& earlier, const QString& later) {
 
 void Announcement::add(const QString& lines) {
     if (lines.isEmpty()) return;
-    // What the user has not answered yet stays, shown or hidden by a print.
     m_text = linesBelow(m_text, lines);
     m_lastSeen = m_text;
-    m_shown = true;
 }
 
 void Announcement::thank() {
     m_text.clear();
-    m_shown = false;
 }
 
 bool Announcement::snooze() {
     m_snoozed = linesBelow(m_snoozed, m_text);
     m_text.clear();
-    m_shown = false;
     return !m_snoozed.isEmpty();
 }
 
@@ -34,8 +30,4 @@ bool Announcement::snoozeEnded() {
     m_snoozed.clear();
     add(back);
     return true;
-}
-
-void Announcement::hide() {
-    m_shown = false;
 }

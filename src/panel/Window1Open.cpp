@@ -2,9 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "panel/ReminderListView.h"
 #include "panel/Window1.h"
-#include "panel/core/Engine.h"
 #include "panel/core/Placement.h"
 #include "shell/core/RunState.h"
 
@@ -20,9 +18,8 @@ void Window1::onOpen(std::vector<Reminder> loaded) {
     titlePosition();
     sortRows();
     scrollToToday();
-    runEngine();
-    // After the first tick, so the engine runs even when that tick announced something.
-    tickTimer->setMode(Timer::Mode::Repeating);
+    // The engine's first tick comes here, before the window minimises or the Help opens.
+    emit remindersLoaded();
     if (settings.autoMinimize) {
         autoMinimizeBox->setChecked(true);
         minimizeTimer->setMode(Timer::Mode::Once);
@@ -31,18 +28,4 @@ void Window1::onOpen(std::vector<Reminder> loaded) {
         settings.firstLaunch = false;
         emit helpRequested();
     }
-}
-
-void Window1::runEngine() {
-    const EngineTick tick = engineTick(m_rows, Date());
-    if (tick.flagsChanged) listView->refresh();
-    const QString text = tick.announcement();
-    if (text.isEmpty()) return;
-    emit announcementMade(text);
-    // The engine waits until the user answers; the start-up switches it on after its tick.
-    tickTimer->setMode(Timer::Mode::Off);
-}
-
-void Window1::showSnoozedAlert() {
-    emit snoozeEnded();
 }
