@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with openbox and no tray, its clocks running ten times as
 # fast: with the announcement made at start on the wash, "Print Today's Schedule" from the
-# Control Panel's "▼" menu hides it (the print dialog is cancelled); "Remind me again in 5
-# minutes" then snoozes the announcement, not the report, and five (fast) minutes later the
-# announcement comes back whole.
+# Control Panel's "▼" menu hides it while the print dialog is up, and it is back once the
+# dialog is cancelled; "Remind me again in 5 minutes" then snoozes the announcement, not the
+# report, and five (fast) minutes later the announcement comes back whole.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -20,24 +20,12 @@ pid=$!
 panel=$(window_of "Tickora Control Panel" "$pid") || fail "no Control Panel"
 overlay=$(overlay_window) || fail "no announcement at start"
 
-choose() {  # picks item $1 of the Control Panel's "▼" menu from the keyboard (see no_tray.sh)
-    xdotool windowfocus --sync "$panel" key alt+f
-    sleep 0.3
-    xdotool key Left
-    sleep 0.5
-    local _
-    for _ in $(seq $(($1 - 1))); do xdotool key Down; done
-    xdotool key Return
-}
-
-choose 6
-dialog=$(window_of "Print" "$pid") || fail "Print Today's Schedule showed no print dialog"
-xdotool windowfocus --sync "$dialog" key Escape
-for _ in $(seq 30); do viewable "$dialog" || break; sleep 0.1; done
-! viewable "$overlay" || fail "printing left the wash on the screen"
-choose 2
+choose_from_menu_bar "$panel" 6
+cancel_print_dialog "$pid" "$overlay"
+choose_from_menu_bar "$panel" 2
 sleep 1
 ! window_of "Tickora" "$pid" >/dev/null 2>&1 || fail "the snooze said there was nothing to remind of"
+! viewable "$overlay" || fail "the snooze left the wash on the screen"
 # Five fast minutes are thirty seconds.
 for _ in $(seq 400); do viewable "$overlay" && break; sleep 0.1; done
 viewable "$overlay" || fail "the snoozed announcement did not come back"

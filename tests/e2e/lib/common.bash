@@ -116,6 +116,29 @@ status_menu_window() {  # waits for the "▼" menu: a visible popup of the progr
     return 1
 }
 
+choose_from_menu_bar() {  # picks item $2 of the "▼" menu in the menu bar of window $1 from the
+                          # keyboard, which needs no font's measures: Alt+F opens the File menu,
+                          # Left wraps round to the last menu, the "▼", on its first item
+    local _
+    xdotool windowfocus --sync "$1" key alt+f
+    sleep 0.3
+    xdotool key Left
+    sleep 0.5
+    for _ in $(seq $(($2 - 1))); do xdotool key Down; done
+    xdotool key Return
+}
+
+cancel_print_dialog() {  # waits for the print dialog of the program $1, checks that the wash $2
+                         # is off the screen while the dialog is up, cancels it, and waits for
+                         # the wash to be back
+    local dialog _
+    dialog=$(window_of "Print" "$1") || fail "no print dialog showed"
+    ! viewable "$2" || fail "the wash stayed on the screen under the print dialog"
+    xdotool windowfocus --sync "$dialog" key Escape
+    for _ in $(seq 30); do viewable "$2" && break; sleep 0.1; done
+    viewable "$2" || fail "the announcement did not come back after the print dialog"
+}
+
 start_openbox() {  # starts openbox as the window manager and waits until it manages the screen
     command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
     start_bg openbox --sm-disable >/dev/null 2>&1
