@@ -17,8 +17,8 @@ class ReminderListView;
 struct RunState;
 
 // The Control Panel: the reminder list, the entry fields and the commands. Every control carries
-// its name as object name. What it needs from the rest of the program it
-// asks for through its signals.
+// its name as object name. What it needs from the rest of the program it asks for through its
+// signals.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:

@@ -65,8 +65,9 @@ void bringForward(QWidget* window) {
 constexpr int kThanksCommand = 0;
 constexpr int kSnoozeCommand = 1;
 
-// A print command's dialog is up for the life of this: the announcement steps aside, and is
-// back once the dialog has closed, printed or cancelled.
+// For the life of this a print command runs, its dialog first: the announcement steps aside,
+// and is back once the command is done, printed or cancelled. The printing that follows the
+// dialog holds the event loop, so the wash could not be drawn any sooner.
 class PrintPause {
 public:
     explicit PrintPause(Announcer& announcer) : m_announcer(announcer) {

@@ -37,9 +37,11 @@ public:
     // "Remind me again in 5 minutes": the announcement goes and comes back in five minutes,
     // and the ticks run again meanwhile. False when there was nothing to snooze.
     bool snooze();
-    // A print command's dialog opens: the wash steps aside, the announcement stays unanswered.
+    // A print command begins and its dialog opens: the wash steps aside, the announcement
+    // stays unanswered. Print commands may nest; each start has its end.
     void printStarted();
-    // That dialog has closed, printed or cancelled: the unanswered announcement is back.
+    // The print command is done, its dialog closed, printed or cancelled: the unanswered
+    // announcement is back.
     void printEnded();
 
 signals:
