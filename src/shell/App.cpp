@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPrinter>
@@ -24,7 +23,6 @@
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
 #include "shell/StatusMenu.h"
-#include "shell/core/ReminderFile.h"
 #include "windows/AboutBox.h"
 #include "windows/Calendar.h"
 #include "windows/Help.h"
@@ -36,22 +34,8 @@ namespace {
 // The announcement details print in blocks of the assumed 648-point page less the margins.
 constexpr qreal kDetailsBlockHeight = 600;
 
-QString reminderFilePath() {
-    return folders::preferencesChild(kReminderFileName);
-}
-
 QString settingsFilePath() {
     return folders::preferencesChild(kSettingsFileName);
-}
-
-// A new file beside a reminder file that could not be read, named for the start of the run.
-QString unreadSidePath() {
-    const QString stem = QStringLiteral("tickoralog-unread-") +
-                         wallclock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = folders::preferencesChild(stem + QStringLiteral(".txt"));
-    for (int n = 2; QFileInfo(path).exists() || QFileInfo(path).isSymLink(); ++n)
-        path = folders::preferencesChild(stem + QStringLiteral("-%1.txt").arg(n));
-    return path;
 }
 
 // In front, and with the keyboard: a raised window alone leaves the keys with the one before.
@@ -82,7 +66,7 @@ private:
 };
 }  // namespace
 
-App::App() {
+App::App() : m_reminders(folders::preferences()) {
     makeStatusCommands();
     connectAnnouncer();
     m_menuBar = newMainMenuBar();
@@ -356,24 +340,15 @@ void App::runUpdateCheck() {
 
 // The files
 
-std::vector<Reminder> App::loadReminders() {
-    auto read = readReminderFile(reminderFilePath());
-    m_unreadReminders = read.error;
-    m_remindersPath = read.error.isEmpty() ? reminderFilePath() : unreadSidePath();
-    // A file that could not be read is not the place for this run's reminders, and a new one
-    // beside it is made only once there is something to keep.
-    m_keepReminderFile =
-        !read.error.isEmpty() || (read.content && read.content->keepFileUntilChange);
-    // Only a file this run read may be written over.
-    m_reminderFileRead = read.content && !read.content->noFile;
-    return read.content ? std::move(read.content->rows) : std::vector<Reminder>();
-}
-
-void App::noteSave(bool failed, bool& failing, const QString& text) {
-    const bool told = failing;
-    failing = failed;
-    if (!failing || told) return;
-    tell(text);
+std::vector<Reminder> App::loadReminders(QString& unread) {
+    ReminderStore::Loaded loaded = m_reminders.load(wallclock::now());
+    if (!loaded.unreadReason.isEmpty())
+        unread = QStringLiteral(
+                     "Tickora could not read your reminders from %1 (%2). It will "
+                     "not write over that file: the reminders of this run are saved "
+                     "to %3.")
+                     .arg(m_reminders.filePath(), loaded.unreadReason, m_reminders.path());
+    return std::move(loaded.rows);
 }
 
 void App::tell(const QString& text) {
@@ -383,32 +358,20 @@ void App::tell(const QString& text) {
         ui().msgBox(text);
 }
 
-QString App::writeReminders(Window1& panel) {
-    const std::vector<Reminder>& rows = panel.reminders().rows();
-    const auto existing =
-        m_reminderFileRead ? textfile::Existing::Replace : textfile::Existing::Keep;
-    textfile::WriteResult written = writeReminderFile(m_remindersPath, rows, existing);
-    if (written.fileThere) {
-        // A file appeared where the start found none (a synced folder mounted since): this run
-        // has not read it, so its reminders go beside it.
-        const QString appeared = m_remindersPath;
-        m_remindersPath = unreadSidePath();
-        written = writeReminderFile(m_remindersPath, rows, textfile::Existing::Keep);
-        tell(QStringLiteral("A reminder file appeared at %1 after Tickora started. Tickora did not "
-                            "write over it: the reminders of this run go to %2.")
-                 .arg(appeared, m_remindersPath));
-    }
-    if (written) m_reminderFileRead = true;
-    return written.error;
+void App::tellAppeared(const ReminderStore::Saved& saved) {
+    if (saved.appeared.isEmpty()) return;
+    tell(QStringLiteral("A reminder file appeared at %1 after Tickora started. Tickora did not "
+                        "write over it: the reminders of this run go to %2.")
+             .arg(saved.appeared, saved.path));
 }
 
 void App::saveReminders(Window1& panel) {
-    m_keepReminderFile = false;
-    const QString error = writeReminders(panel);
-    noteSave(!error.isEmpty(), m_remindersFailing,
-             QStringLiteral("Tickora could not save your reminders to %1 (%2). They stay in the "
+    const ReminderStore::Saved saved = m_reminders.save(panel.reminders().rows());
+    tellAppeared(saved);
+    if (saved.tell)
+        tell(QStringLiteral("Tickora could not save your reminders to %1 (%2). They stay in the "
                             "Control Panel and will be saved with your next change.")
-                 .arg(m_remindersPath, error));
+                 .arg(saved.path, saved.error));
 }
 
 QString App::saveSettings(Window1& panel) {
@@ -421,16 +384,16 @@ QString App::saveSettings(Window1& panel) {
 
 bool App::panelClosing(Window1& panel) {
     const QString settingsError = saveSettings(panel);
-    const QString remindersError = m_keepReminderFile ? QString() : writeReminders(panel);
-    m_remindersFailing = !remindersError.isEmpty();
-    if (settingsError.isEmpty() && remindersError.isEmpty()) return true;
+    const ReminderStore::Saved reminders = m_reminders.saveAtClose(panel.reminders().rows());
+    tellAppeared(reminders);
+    if (settingsError.isEmpty() && reminders) return true;
     // What was not saved now is lost with the run: the user decides, or, with no one left to
     // ask (a signal, the session's end), standard error and the exit status tell.
     QStringList unsaved;
     if (!settingsError.isEmpty())
         unsaved << QStringLiteral("its settings to %1 (%2)").arg(settingsFilePath(), settingsError);
-    if (!remindersError.isEmpty())
-        unsaved << QStringLiteral("your reminders to %1 (%2)").arg(m_remindersPath, remindersError);
+    if (!reminders)
+        unsaved << QStringLiteral("your reminders to %1 (%2)").arg(reminders.path, reminders.error);
     if (m_noticesTo == NoticeTo::StandardError) {
         tellUnsaved(unsaved);
         return true;
@@ -441,8 +404,8 @@ bool App::panelClosing(Window1& panel) {
     question.message =
         QStringLiteral("Tickora could not save %1.").arg(unsaved.join(QStringLiteral(" and ")));
     question.explanation = QStringLiteral(
-        "Try Again keeps the Control Panel open with everything in it; close it again once the "
-        "problem is solved. Quit Without Saving loses what was not saved.");
+        "Try Again saves again now; solve the problem first (free some space, say). Quit "
+        "Without Saving loses what was not saved.");
     question.actionCaption = QStringLiteral("Try Again");
     question.alternateVisible = true;
     question.alternateCaption = QStringLiteral("Quit Without Saving");
@@ -454,6 +417,10 @@ bool App::panelClosing(Window1& panel) {
         tellUnsaved(unsaved);
         return true;
     }
+    // The close the user asked for goes on when the saves work now, else the question comes
+    // again with the new reason.
+    if (answer == MessageDialog::Button::Action) return panelClosing(panel);
+    // Closed without an answer: the Control Panel stays open with everything in it.
     if (answer != MessageDialog::Button::Alternate) return false;
     m_exitStatus = 1;
     return true;
@@ -489,7 +456,8 @@ void App::panelClosed() {
 
 Window1* App::controlPanel(Make make) {
     if (make == Make::No || m_panel.get()) return m_panel.get();
-    Window1* made = m_panel.getOrMake([this] {
+    QString unread;
+    Window1* made = m_panel.getOrMake([this, &unread] {
         auto* panel = track(new Window1(m_state));
         // The panel owns its menu bar; a later panel gets a new one.
         if (!m_menuBar) m_menuBar = newMainMenuBar();
@@ -508,15 +476,11 @@ Window1* App::controlPanel(Make make) {
         connect(panel, &Window1::remindersChanged, this, [this, panel] { saveReminders(*panel); });
         panel->setCloseCheck([this, panel] { return panelClosing(*panel); });
         connect(panel, &Window1::closed, this, &App::panelClosed);
-        panel->onOpen(loadReminders());
+        panel->onOpen(loadReminders(unread));
         return panel;
     });
     // Once the panel is in its slot, so that a request while the box is up finds it.
-    if (!m_unreadReminders.isEmpty())
-        ui().msgBox(QStringLiteral("Tickora could not read your reminders from %1 (%2). It will "
-                                   "not write over that file: the reminders of this run are "
-                                   "saved to %3.")
-                        .arg(reminderFilePath(), m_unreadReminders, m_remindersPath));
+    if (!unread.isEmpty()) ui().msgBox(unread);
     return made;
 }
 

@@ -11,6 +11,7 @@
 #include "panel/core/ReminderList.h"
 #include "platform/WindowSlot.h"
 #include "shell/core/Announcer.h"
+#include "shell/core/ReminderStore.h"
 #include "shell/core/RunState.h"
 #include "windows/Reports.h"
 
@@ -104,8 +105,8 @@ public:
     // The status the run ends with: 1 when a file was left unsaved at the end, else 0.
     int exitStatus() const { return m_exitStatus; }
     // Where this run's reminders are saved: the reminder file, or a new file beside it when the
-    // one that is there could not be read at start.
-    QString remindersPath() const { return m_remindersPath; }
+    // one that is there could not be read at start or appeared unread.
+    QString remindersPath() const { return m_reminders.path(); }
 
 private:
     void makeStatusCommands();
@@ -118,23 +119,24 @@ private:
     enum class TrayNews { NoneAtStart, Appeared, WentAway };
     // One line on standard error: where the commands are now.
     void tellWhereTheCommandsAre(TrayNews news);
-    std::vector<Reminder> loadReminders();
+    // The reminder file's rows; unread gets the message for a file that is there but could
+    // not be read.
+    std::vector<Reminder> loadReminders(QString& unread);
     // After a change in the list.
     void saveReminders(Window1& panel);
+    // Tells of a reminder file that appeared unread and was left as it was.
+    void tellAppeared(const ReminderStore::Saved& saved);
     // Writes the settings file; why it could not be written, or empty.
     QString saveSettings(Window1& panel);
-    // The run's last saves, before the Control Panel closes; false keeps it open, when a save
-    // failed and the user chose to try again.
+    // The run's last saves, before the Control Panel closes. When one fails the user is asked:
+    // Try Again saves again at once, Quit Without Saving closes with what could not be saved
+    // lost; false keeps the panel open (the question closed without an answer).
     bool panelClosing(Window1& panel);
     // Tells on standard error which files the run ends without, and sets the exit status.
     void tellUnsaved(const QStringList& unsaved);
     void panelClosed();
-    // Tells of a failed save once, until a save of that file works again.
-    void noteSave(bool failed, bool& failing, const QString& text);
     // A message box, or standard error once no window can be shown.
     void tell(const QString& text);
-    // Writes the reminders where this run keeps them; why they could not be written, or empty.
-    QString writeReminders(Window1& panel);
     // The status menu's commands, in menu order.
     void dismissAnnouncement();
     void snoozeAnnouncement();
@@ -169,17 +171,7 @@ private:
     QList<QPointer<QWidget>> m_windows;
     NoticeTo m_noticesTo = NoticeTo::MessageBox;
     int m_exitStatus = 0;
-    // Why the reminder file that is there could not be read; no save then writes over it.
-    QString m_unreadReminders;
-    QString m_remindersPath;
-    // Nothing is saved to m_remindersPath until the user changes something: what was read
-    // would not be written back as it was, or there is nothing of this run to keep yet.
-    bool m_keepReminderFile = false;
-    // The file at m_remindersPath is one this run read or wrote, and a save may replace it.
-    bool m_reminderFileRead = false;
-    // The last save of that file failed, and the user was told.
-    bool m_remindersFailing = false;
-    bool m_settingsFailing = false;
+    ReminderStore m_reminders;
     // The close asks the user what to do about a failed save.
     bool m_askingAtClose = false;
 };

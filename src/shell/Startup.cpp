@@ -20,11 +20,9 @@
 #include "panel/Window1.h"
 #include "platform/Ui.h"
 #include "platform/core/Folders.h"
-#include "platform/core/TextFile.h"
 #include "shell/App.h"
 #include "shell/core/DisplayPlatform.h"
-#include "shell/core/ReminderFile.h"
-#include "shell/core/Settings.h"
+#include "shell/core/LeftoverSaves.h"
 
 namespace {
 constexpr int kUnhandledExceptionStatus = 70;
@@ -56,13 +54,6 @@ QString notALockFile(const QString& path) {
                                : qt_error_string(errno);
     if (S_ISDIR(info.st_mode)) return qt_error_string(EISDIR);
     return S_ISREG(info.st_mode) ? QString() : QStringLiteral("Not a regular file");
-}
-
-// Whether a file of this name in the configuration folder is one our saves write.
-bool isOurFile(const QString& name) {
-    return name == kReminderFileName || name == kSettingsFileName ||
-           (name.startsWith(QStringLiteral("tickoralog-unread-")) &&
-            name.endsWith(QStringLiteral(".txt")));
 }
 }  // namespace
 
@@ -137,17 +128,6 @@ InstanceLock takeSingleInstanceLock() {
     return result;
 }
 
-void removeLeftoverSaves() {
-    const QDir folder(folders::preferences());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!isOurFile(textfile::temporaryTarget(name))) continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        struct stat info = {};
-        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(path.constData());
-    }
-}
-
 void installShutdownHandlers(App& app) {
     // The signal handler only writes a byte; the event loop does the rest.
     static const bool installed = [] {
@@ -200,7 +180,7 @@ int tickoraMain(int argc, char** argv, std::function<void(App&)> afterStartup) {
         ui().msgBox(lock.reason);
         return 1;
     }
-    if (lock.state == InstanceLock::State::Held) removeLeftoverSaves();
+    if (lock.state == InstanceLock::State::Held) removeLeftoverSaves(folders::preferences());
     // The saves that follow fail and say so themselves; refusing to start would only hide
     // the reminders.
     if (lock.state == InstanceLock::State::Unavailable)

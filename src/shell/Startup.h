@@ -38,10 +38,6 @@ struct InstanceLock {
 // place (a pipe, a device, a link that leads nowhere) is never read: no copy of ours made it.
 InstanceLock takeSingleInstanceLock();
 
-// Removes what saves of the two files left in the configuration folder when the program was
-// killed while writing; only with the lock held, when no save of ours can be under way.
-void removeLeftoverSaves();
-
 // Ending by signal or by the end of the desktop session closes the Control Panel, which
 // saves the settings and the reminders and quits.
 void installShutdownHandlers(App& app);

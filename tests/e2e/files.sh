@@ -2,16 +2,23 @@
 # Files and locks in odd states on the real program: a pipe or a link to a device in the lock
 # file's place does not hold the start, a lock from another host stops it with its name, a
 # reminder file of nothing but line ends starts an empty Control Panel, a Latin-1 reminder file
-# keeps every character and is written back as UTF-8, and the temporary files of a killed save go.
+# keeps every character and is written back as UTF-8, and the temporary files of a killed save go,
+# beside a link's target too, while the user's own files of like names stay.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
 
-printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
+# The settings file is a link into another folder.
+mkdir "$e2e_dir/synced"
+printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$e2e_dir/synced/settings.txt"
+ln -s "$e2e_dir/synced/settings.txt" "$config/tickora.txt"
 latin1=$'\t3\t1\t\t\t\tCaf\xe9\t\t\tFalse\tFalse'
 printf '%s\n' "$latin1" >"$config/tickoralog.txt"
-echo leftover >"$config/tickoralog.txt.0k3x9qz"
-echo mine >"$config/tickoralog.txt.backup1"
+leftovers=("$config/.tickoralog.txt.save-k3X9qz" "$config/.tickora.txt.save-000001"
+    "$e2e_dir/synced/.settings.txt.save-Ab12Cd")
+mine=("$config/tickoralog.txt.1backup" "$config/tickoralog.txt.0ldcopy"
+    "$config/tickoralog.txt.1234567" "$config/tickora.txt.0000001")
+for f in "${leftovers[@]}" "${mine[@]}"; do echo x >"$f"; done
 
 for kind in pipe device; do
     rm -f "$config/tickora.lock"
@@ -26,7 +33,7 @@ for kind in pipe device; do
 done
 [[ $(<"$config/tickoralog.txt") == $'\t3\t1\t\t\t\tCaf\xc3\xa9\t\t\tFalse\tFalse' ]] ||
     fail "the Latin-1 file was not written back as UTF-8: $(od -c "$config/tickoralog.txt" | head -3)"
-[[ -e $config/tickoralog.txt.0k3x9qz ]] || fail "a temporary file went without the lock held"
+for f in "${leftovers[@]}"; do [[ -e $f ]] || fail "$f went without the lock held"; done
 
 # A lock from another host: no start, and the message names the host and the file.
 rm -f "$config/tickora.lock"
@@ -40,13 +47,15 @@ grep -qx "Tickora seems to be running on faraway with this configuration folder.
 rm "$config/tickora.lock"
 
 # 200 MB of line ends: no row, no running out of memory. With the lock held, the leftover
-# temporary file goes.
+# temporary files go.
 head -c 200000000 /dev/zero | tr '\0' '\n' >"$config/tickoralog.txt"
 start_tickora 2>"$config/empty.err"
 pid=$!
 window_of "Tickora Control Panel" "$pid" >/dev/null ||
     fail "no Control Panel over a file of line ends: $(cat "$config/empty.err")"
 stop "$pid" "$config/empty.err"
-[[ ! -e $config/tickoralog.txt.0k3x9qz ]] || fail "a leftover temporary file stayed"
-[[ -e $config/tickoralog.txt.backup1 ]] || fail "the user's own file was removed"
+for f in "${leftovers[@]}"; do [[ ! -e $f ]] || fail "the leftover $f stayed"; done
+for f in "${mine[@]}"; do [[ -e $f ]] || fail "the user's own $f was removed"; done
+[[ -L $config/tickora.txt ]] && grep -q '^#FirstLaunch False$' "$e2e_dir/synced/settings.txt" ||
+    fail "the settings were not saved through the link"
 echo "files e2e passed"

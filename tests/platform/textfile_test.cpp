@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/FailingFileSystem.h"
 #include "support/WriteLimit.h"
 
 namespace {
@@ -276,21 +277,28 @@ TEST(TextFile, WriteThroughALinkKeepsTheLink) {
     }
 }
 
-// The temporary files of a write are known by their names, so that those a kill left behind
-// can be told from the user's own files.
+// The temporary files of a write are known by their names, which no user picks, so that those
+// a kill left behind can be told from the user's own files.
 TEST(TextFile, TemporaryNamesAreKnown) {
     struct Case {
         const char* name;
         const char* target;
     } cases[] = {
-        {"tickora.txt.0k3x9qz", "tickora.txt"},
-        {"tickoralog.txt.1z141z3", "tickoralog.txt"},
-        {"tickoralog.txt.1z141z4", ""},  // past 32 bits
-        {"tickoralog.txt.backup1", ""},
-        {"tickoralog.txt.0K3X9QZ", ""},
-        {"tickoralog.txt.0k3x9q", ""},
-        {"tickoralog.txt", ""},
-        {".0k3x9qz", ""},
+        {".tickora.txt.save-k3X9qz", "tickora.txt"},
+        {".tickoralog.txt.save-000000", "tickoralog.txt"},
+        {".tickoralog-unread-20260101-000000.txt.save-ZZZZZZ",
+         "tickoralog-unread-20260101-000000.txt"},
+        // The user's own names.
+        {"tickoralog.txt.1backup", ""},
+        {"tickoralog.txt.0ldcopy", ""},
+        {"tickoralog.txt.1234567", ""},
+        {"tickora.txt.0000001", ""},
+        {"tickoralog.txt.save-k3X9qz", ""},
+        {".tickoralog.txt.save-k3X9q", ""},
+        {".tickoralog.txt.save-k3X9q-", ""},
+        {".tickoralog.txt.saved-k3X9qz", ""},
+        {"..save-k3X9qz", ""},
+        {".tickoralog.txt", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(textfile::temporaryTarget(QString::fromUtf8(c.name)).toStdString(), c.target)
@@ -305,7 +313,95 @@ TEST(TextFile, TemporaryNamesAreKnown) {
         return 0;
     });
     EXPECT_EQ(status, -1);
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     ASSERT_EQ(left.size(), 2);
-    EXPECT_EQ(textfile::temporaryTarget(left.last()), QStringLiteral("f.txt"));
+    EXPECT_EQ(textfile::temporaryTarget(left.first()), QStringLiteral("f.txt"));
+}
+
+// A file system that cannot rename without replacing or make hard links (some FUSE mounts)
+// still takes a write that keeps what is there: it looks that no file is there, then renames.
+// A file there, or one that appears while the temporary file is written, stays; any other
+// answer of the file system fails the write with the system's reason.
+TEST(TextFile, WriteThatKeepsAFileOnEveryFileSystem) {
+    struct Case {
+        const char* what;
+        int noReplace;
+        int link;
+        bool appears;       // a file appears at the path while the new one is written
+        const char* error;  // empty: written
+    } cases[] = {
+        {"RENAME_NOREPLACE", 0, 0, false, ""},
+        {"a hard link", EINVAL, 0, false, ""},
+        {"a hard link, ENOSYS", ENOSYS, 0, false, ""},
+        {"neither: EINVAL, EPERM", EINVAL, EPERM, false, ""},
+        {"neither: ENOSYS, EOPNOTSUPP", ENOSYS, EOPNOTSUPP, false, ""},
+        {"neither: EOPNOTSUPP, ENOSYS", EOPNOTSUPP, ENOSYS, false, ""},
+        {"neither: EPERM, EINVAL", EPERM, EINVAL, false, ""},
+        {"RENAME_NOREPLACE, a file appears", 0, 0, true, "File exists"},
+        {"a hard link, a file appears", EINVAL, 0, true, "File exists"},
+        {"neither, a file appears", EINVAL, EPERM, true, "File exists"},
+        {"RENAME_NOREPLACE refused", EACCES, 0, false, "Permission denied"},
+        {"a hard link fails", EINVAL, EIO, false, "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("f.txt"));
+        FailingFileSystem fs;
+        fs.noReplaceError = c.noReplace;
+        fs.linkError = c.link;
+        if (c.appears) fs.afterWrite = [&] { writeRaw(dir, "theirs\n"); };
+        const textfile::WriteResult written =
+            textfile::writeLines(path, {QStringLiteral("ours")}, textfile::Existing::Keep, fs);
+        EXPECT_EQ(written.error.toStdString(), c.error) << c.what;
+        EXPECT_EQ(written.fileThere, c.appears) << c.what;
+        EXPECT_EQ(readRaw(path), !*c.error ? "ours\n" : c.appears ? "theirs\n" : "") << c.what;
+        EXPECT_EQ(entries(dir.path()), !*c.error || c.appears ? "f.txt" : "") << c.what;
+    }
+}
+
+// A full disk or a disk that fails at any step of a write leaves the old file byte for byte,
+// and nothing of the write beside it; a file that cannot be read gives the system's reason.
+TEST(TextFile, FailuresOfTheFileSystemGiveTheirReason) {
+    struct Case {
+        const char* what;
+        int FailingFileSystem::*call;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"a full disk", &FailingFileSystem::writeError, ENOSPC, "No space left on device"},
+        {"a quota", &FailingFileSystem::writeError, EDQUOT, "Disk quota exceeded"},
+        {"a disk that fails", &FailingFileSystem::fsyncError, EIO, "Input/output error"},
+        {"a rename refused", &FailingFileSystem::renameError, EACCES, "Permission denied"},
+    };
+    const QByteArray old = "old\n";
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = writeRaw(dir, old);
+        FailingFileSystem fs;
+        fs.*c.call = c.error;
+        EXPECT_EQ(
+            textfile::writeLines(path, {QStringLiteral("new")}, textfile::Existing::Replace, fs)
+                .error.toStdString(),
+            c.reason)
+            << c.what;
+        EXPECT_EQ(readRaw(path), old) << c.what;
+        EXPECT_EQ(entries(dir.path()), "f.txt") << c.what;
+    }
+    const struct {
+        int FailingFileSystem::*call;
+        int error;
+        const char* reason;
+    } reads[] = {
+        {&FailingFileSystem::openError, EACCES, "Permission denied"},
+        {&FailingFileSystem::readError, EIO, "Input/output error"},
+    };
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, old);
+    for (const auto& c : reads) {
+        FailingFileSystem fs;
+        fs.*c.call = c.error;
+        const auto read = textfile::readBytes(path, fs);
+        EXPECT_FALSE(read.content.has_value()) << c.reason;
+        EXPECT_EQ(read.error.toStdString(), c.reason);
+    }
 }

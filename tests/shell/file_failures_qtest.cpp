@@ -127,22 +127,19 @@ private slots:
         QCOMPARE(m_session->env.read(kReminderFileName), saved);
     }
 
-    // Closing saves both files. When one can't be saved, the user chooses: Try Again keeps the
-    // Control Panel open with its rows, Quit Without Saving ends the run with status 1. With no
-    // one to ask (a signal, the session's end), standard error names each file and why, and the
-    // status is 1.
+    // Closing saves both files. When one can't be saved, the user chooses: Quit Without Saving
+    // ends the run with status 1, a question closed without an answer keeps the Control Panel
+    // open with its rows. With no one to ask (a signal, the session's end), standard error
+    // names each file and why, and the status is 1.
     void closeWithAFailedSave_data() {
         QTest::addColumn<QStringList>("blocked");  // files with a folder in their place
         QTest::addColumn<bool>("bySignal");
         QTest::addColumn<int>("answer");  // MessageDialog::Button
-        const auto again = static_cast<int>(MessageDialog::Button::Action);
         const auto quit = static_cast<int>(MessageDialog::Button::Alternate);
         const auto escape = static_cast<int>(MessageDialog::Button::Cancel);
         const QStringList reminders{kReminderFileName}, settings{kSettingsFileName},
             both{kSettingsFileName, kReminderFileName};
-        QTest::newRow("reminders, the user tries again") << reminders << false << again;
         QTest::newRow("reminders, the user quits") << reminders << false << quit;
-        QTest::newRow("settings, the user tries again") << settings << false << again;
         QTest::newRow("both, the user quits") << both << false << quit;
         QTest::newRow("both, the box closed with Escape") << both << false << escape;
         QTest::newRow("reminders, by a signal") << reminders << true << 0;
@@ -155,15 +152,8 @@ private slots:
         QFETCH(int, answer);
         Window1* w = openPanel(*m_session, kFile);
         emit w->remindersChanged();
-        for (const QString& name : blocked) {
-            QFile::remove(m_session->env.path(name));
-            QVERIFY(QDir().mkdir(m_session->env.path(name)));
-        }
-        QStringList unsaved;
-        for (const QString& name : blocked)
-            unsaved << (name == kSettingsFileName ? QStringLiteral("its settings to %1 (%2)")
-                                                  : QStringLiteral("your reminders to %1 (%2)"))
-                           .arg(m_session->env.path(name), kDirectory);
+        for (const QString& name : blocked) putInPlace(QStringLiteral("folder"), name);
+        const QStringList unsaved = unsavedFiles(blocked, kDirectory);
         m_session->ui.dialogAnswers = {static_cast<MessageDialog::Button>(answer)};
         StderrCatcher stderrText;
         if (bySignal) {
@@ -188,8 +178,7 @@ private slots:
         QVERIFY2(!printed.contains(QStringLiteral("Tickora")), qPrintable(printed));
         QCOMPARE(m_session->ui.dialogs.size(), 1);
         const MessageDialog& asked = m_session->ui.dialogs.first();
-        QCOMPARE(asked.message, QStringLiteral("Tickora could not save %1.")
-                                    .arg(unsaved.join(QStringLiteral(" and "))));
+        QCOMPARE(asked.message, question(unsaved));
         QCOMPARE(asked.actionCaption, QStringLiteral("Try Again"));
         QCOMPARE(asked.alternateCaption, QStringLiteral("Quit Without Saving"));
         QVERIFY(asked.alternateVisible);
@@ -207,6 +196,58 @@ private slots:
         QCOMPARE(m_session->ui.dialogs.size(), 1);
         QCOMPARE(m_session->app.exitStatus(), 0);
         QCOMPARE(m_session->env.readLines(kReminderFileName), rows);
+    }
+
+    // Try Again saves again at once. Mended meanwhile, the close the user asked for completes,
+    // with status 0; failing again, for the same or another reason, it asks again with that
+    // reason.
+    void tryAgainSavesAtOnce_data() {
+        QTest::addColumn<QStringList>("blocked");
+        // What each question finds in the blocked files' places; the last is mended.
+        QTest::addColumn<QStringList>("inThePlace");
+        const QStringList reminders{kReminderFileName}, settings{kSettingsFileName},
+            both{kSettingsFileName, kReminderFileName};
+        const QString folder = QStringLiteral("folder"), pipe = QStringLiteral("pipe");
+        QTest::newRow("reminders, mended") << reminders << QStringList{folder};
+        QTest::newRow("settings, mended") << settings << QStringList{folder};
+        QTest::newRow("both, mended") << both << QStringList{folder};
+        QTest::newRow("reminders, failing again for another reason")
+            << reminders << QStringList{folder, pipe};
+        QTest::newRow("both, failing again for the same reason")
+            << both << QStringList{folder, folder};
+    }
+    void tryAgainSavesAtOnce() {
+        QFETCH(QStringList, blocked);
+        QFETCH(QStringList, inThePlace);
+        Window1* w = openPanel(*m_session, kFile);
+        emit w->remindersChanged();
+        const QStringList rows = rowLines(w->reminders());
+        for (const QString& name : blocked) putInPlace(inThePlace.first(), name);
+        m_session->ui.dialogAnswers =
+            QList<MessageDialog::Button>(inThePlace.size(), MessageDialog::Button::Action);
+        m_session->ui.onDialog = [&] {
+            const qsizetype next = m_session->ui.dialogs.size();
+            for (const QString& name : blocked) {
+                const QString path = m_session->env.path(name);
+                QVERIFY(QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path));
+                if (next < inThePlace.size()) putInPlace(inThePlace[next], name);
+            }
+        };
+        w->close();
+        settle();
+        QStringList asked, expected;
+        for (const MessageDialog& dialog : std::as_const(m_session->ui.dialogs))
+            asked << dialog.message;
+        for (const QString& kind : inThePlace)
+            expected << question(unsavedFiles(blocked, kind == QStringLiteral("folder")
+                                                           ? kDirectory
+                                                           : QStringLiteral("Not a regular file")));
+        QCOMPARE(asked, expected);
+        QVERIFY(!m_session->app.controlPanel(App::Make::No));
+        QCOMPARE(m_session->app.exitStatus(), 0);
+        QCOMPARE(m_session->env.readLines(kReminderFileName), rows);
+        QVERIFY(m_session->env.read(kSettingsFileName).startsWith("#Window1Position "));
+        QVERIFY(m_session->ui.messages.isEmpty());
     }
 
     // The session ends while the user is asked what to do about a failed save at closing: no
@@ -347,6 +388,32 @@ private slots:
         QCOMPARE(m_session->app.exitStatus(), 0);
     }
 
+    // The file beside the reminder file, once a message named it, stays the run's file
+    // whatever ends the run: ended (by a signal, with the session) while that message is up,
+    // the close saves there, and no second file is made.
+    void fileBesideNamedOnceStaysTheRunsFile() {
+        Window1* w = openPanel(*m_session);
+        w->reminders().setRows({appointment("26", "3", "12", "9", "00", "AM", "New", "", "0")});
+        const QStringList rows = rowLines(w->reminders());
+        const QByteArray theirs = "\t12\t24\t\t\t\tTheirs\t\t\tFalse\tFalse\n";
+        m_session->env.write(kReminderFileName, theirs);
+        m_session->ui.onMessage = [this](const QString&) { m_session->app.endRun(); };
+        StderrCatcher stderrText;
+        emit w->remindersChanged();
+        settle();
+        const QString printed = stderrText.text();
+        QVERIFY(!m_session->app.controlPanel(App::Make::No));
+        QCOMPARE(m_session->ui.messages.size(), 1);
+        QVERIFY(m_session->ui.messages.first().endsWith(m_session->env.path(kSideFile) + u'.'));
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+        QCOMPARE(QDir(m_session->env.configDir())
+                     .entryList({QStringLiteral("tickoralog-unread-*")}, QDir::AllEntries),
+                 QStringList{kSideFile});
+        QCOMPARE(m_session->env.readLines(kSideFile), rows);
+        QCOMPARE(m_session->env.read(kReminderFileName), theirs);
+        QCOMPARE(m_session->app.exitStatus(), 0);
+    }
+
     // A link in a file's place stays a link: the file it leads to is written, and made when
     // its folder is there; where it is not (a synced folder not mounted yet), the save fails
     // with the reason and the link is left as it was.
@@ -393,28 +460,26 @@ private slots:
         QCOMPARE(m_session->app.exitStatus(), folderThere ? 0 : 1);
     }
 
-    // With the lock held, what saves killed part-way left in the folder goes; the user's own
-    // files of like names stay.
-    void leftoverTemporariesAreRemoved() {
-        const QStringList ours{QStringLiteral("tickoralog.txt.0k3x9qz"),
-                               QStringLiteral("tickora.txt.1abcdef"),
-                               QStringLiteral("tickoralog-unread-20260101-000000.txt.0000001")};
-        const QStringList theirs{QStringLiteral("tickoralog.txt.backup1"),
-                                 QStringLiteral("notes.txt.0k3x9qz"), kReminderFileName,
-                                 QStringLiteral("tickoralog.txt.0000002")};
-        for (const QString& name : ours + theirs.mid(0, 3)) m_session->env.write(name, "x");
-        link(m_session->env.path(kReminderFileName), m_session->env.path(theirs.last()));
-        removeLeftoverSaves();
-        QStringList left =
-            QDir(m_session->env.configDir())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QStringList expected = theirs;
-        left.sort();
-        expected.sort();
-        QCOMPARE(left, expected);
+private:
+    // In place of the file of this name, written or not.
+    void putInPlace(const QString& kind, const QString& name) {
+        QFile::remove(m_session->env.path(name));
+        ::putInPlace(kind, m_session->env.path(name));
+    }
+    // What the close names as not saved when the files' places hold what gives this reason.
+    QStringList unsavedFiles(const QStringList& names, const QString& reason) const {
+        QStringList unsaved;
+        for (const QString& name : names)
+            unsaved << (name == kSettingsFileName ? QStringLiteral("its settings to %1 (%2)")
+                                                  : QStringLiteral("your reminders to %1 (%2)"))
+                           .arg(m_session->env.path(name), reason);
+        return unsaved;
+    }
+    static QString question(const QStringList& unsaved) {
+        return QStringLiteral("Tickora could not save %1.")
+            .arg(unsaved.join(QStringLiteral(" and ")));
     }
 
-private:
     std::unique_ptr<TestSession> m_session;
 };
 

@@ -26,11 +26,11 @@ QString notRegular(const struct stat& info) {
 }
 
 // write() until all is written or it fails; a short write is retried so that its error shows.
-bool writeAll(int fd, const QByteArray& bytes) {
+bool writeAll(FileSystem& fs, int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const ssize_t n = fs.write(fd, p, static_cast<size_t>(left));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -41,16 +41,26 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The temporary name: the target's, a dot and seven base-36 digits of a 32-bit number.
-constexpr int kTemporaryDigits = 7;
+// The temporary name: a dot, the target's name, a fixed tag and six letters or digits.
+constexpr char kTemporaryTag[] = ".save-";
+constexpr int kTemporaryTagSize = sizeof kTemporaryTag - 1;
+constexpr int kTemporaryLetters = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kLetterCount = sizeof kLetters - 1;
+
+bool isTemporaryLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
 
 // A new file beside target, made with the permissions a new file gets; -1 when none could be.
-int createBeside(const QByteArray& target, QByteArray& name) {
+int createBeside(FileSystem& fs, const QByteArray& target, QByteArray& name) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTemporaryTag;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + '.' +
-               QByteArray::number(QRandomGenerator::global()->generate(), 36)
-                   .rightJustified(kTemporaryDigits, '0');
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        name = prefix;
+        for (int i = 0; i < kTemporaryLetters; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(kLetterCount)];
+        const int fd = fs.open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -86,21 +96,35 @@ QByteArray followLinks(QByteArray path) {
     return {};
 }
 
-// Puts temp in target's place; with Keep, never over a file that is there: 0, or the errno.
-int putInPlace(const QByteArray& temp, const QByteArray& target, Existing existing) {
-    if (existing == Existing::Replace)
-        return ::rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without that: a hard link is made only where no file is.
-    if (::link(temp.constData(), target.constData()) != 0) return errno;
-    ::unlink(temp.constData());
-    return 0;
+// The answers of a file system that cannot put a file in place only where none is.
+bool unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EPERM || error == EOPNOTSUPP;
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes, Existing existing) {
+// Puts temp in target's place; with Keep, never over a file that is there but for one that
+// appears in the moment between the look and the rename where the file system offers no
+// better: 0, or the errno.
+int putInPlace(FileSystem& fs, const QByteArray& temp, const QByteArray& target,
+               Existing existing) {
+    if (existing == Existing::Replace)
+        return fs.rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
+    if (fs.renameNoReplace(temp.constData(), target.constData()) == 0) return 0;
+    if (!unsupported(errno)) return errno;
+    // A hard link is made only where no file is.
+    if (fs.link(temp.constData(), target.constData()) == 0) {
+        ::unlink(temp.constData());
+        return 0;
+    }
+    if (!unsupported(errno)) return errno;
+    // Some FUSE mounts have neither.
+    struct stat there = {};
+    if (::lstat(target.constData(), &there) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return fs.rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes, Existing existing,
+                       FileSystem& fs) {
     // A link in the file's place stays a link: the file it leads to is replaced, or made when
     // it is not there yet (a link into a folder that is synced elsewhere).
     const QByteArray target = followLinks(QFile::encodeName(path));
@@ -112,17 +136,17 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Existing ex
     if (existed && !S_ISREG(old.st_mode)) return {notRegular(old)};
 
     QByteArray temp;
-    const int fd = createBeside(target, temp);
+    const int fd = createBeside(fs, target, temp);
     if (fd < 0) return {reason(errno)};
-    bool ok = (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) &&
-              ::fsync(fd) == 0;
+    bool ok = (!existed || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fs, fd, bytes) &&
+              fs.fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
     if (ok) {
-        error = putInPlace(temp, target, existing);
+        error = putInPlace(fs, temp, target, existing);
         ok = error == 0;
     }
     if (!ok) {
@@ -134,7 +158,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes, Existing ex
 }
 }  // namespace
 
-ReadResult<QByteArray> readBytes(const QString& path) {
+ReadResult<QByteArray> readBytes(const QString& path, FileSystem& fs) {
     // No file there, not even a folder to hold one: a first start, not a failed read.
     const auto failed = [](int error) {
         return error == ENOENT || error == ENOTDIR ? ReadResult<QByteArray>{}
@@ -145,7 +169,7 @@ ReadResult<QByteArray> readBytes(const QString& path) {
     if (::stat(name.constData(), &info) != 0) return failed(errno);
     if (!S_ISREG(info.st_mode)) return {{}, notRegular(info)};
     // Not blocking, so that a pipe put there after the look above cannot hold the program.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = fs.open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) return failed(errno);
     ReadResult<QByteArray> result;
     QByteArray bytes;
@@ -157,7 +181,7 @@ ReadResult<QByteArray> readBytes(const QString& path) {
         bytes.reserve(static_cast<qsizetype>(info.st_size));
         char buffer[65536];
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const ssize_t n = fs.read(fd, buffer, sizeof buffer);
             if (n > 0) {
                 bytes.append(buffer, n);
             } else if (n == 0) {
@@ -193,24 +217,29 @@ QStringList lines(QByteArrayView bytes) {
     return result;
 }
 
-ReadResult<QStringList> readLines(const QString& path) {
-    ReadResult<QByteArray> bytes = readBytes(path);
+ReadResult<QStringList> readLines(const QString& path, FileSystem& fs) {
+    ReadResult<QByteArray> bytes = readBytes(path, fs);
     if (!bytes.content) return {{}, bytes.error};
     return {lines(*bytes.content), {}};
 }
 
-QString temporaryTarget(const QString& fileName) {
-    const qsizetype dot = fileName.size() - kTemporaryDigits - 1;
-    if (dot < 1 || fileName[dot] != u'.') return {};
-    const QStringView digits = QStringView(fileName).sliced(dot + 1);
-    for (const QChar c : digits)
-        if (!(c >= u'0' && c <= u'9') && !(c >= u'a' && c <= u'z')) return {};
-    // The number is a 32-bit one: "zzzzzzz" is no name of ours.
-    if (digits.toULongLong(nullptr, 36) > 0xFFFFFFFFu) return {};
-    return fileName.left(dot);
+QString landingPath(const QString& path) {
+    const QByteArray landing = followLinks(QFile::encodeName(path));
+    return landing.isEmpty() ? QString() : QFile::decodeName(landing);
 }
 
-WriteResult writeLines(const QString& path, const QStringList& lines, Existing existing) {
+QString temporaryTarget(const QString& temporaryName) {
+    const qsizetype tag = temporaryName.size() - kTemporaryLetters - kTemporaryTagSize;
+    if (tag < 2 || !temporaryName.startsWith(u'.') ||
+        QStringView(temporaryName).sliced(tag, kTemporaryTagSize) != QLatin1String(kTemporaryTag))
+        return {};
+    for (const QChar c : QStringView(temporaryName).sliced(tag + kTemporaryTagSize))
+        if (!isTemporaryLetter(c)) return {};
+    return temporaryName.sliced(1, tag - 1);
+}
+
+WriteResult writeLines(const QString& path, const QStringList& lines, Existing existing,
+                       FileSystem& fs) {
     QByteArray bytes;
     qsizetype size = 0;
     for (const QString& line : lines) size += line.size() + 1;
@@ -219,7 +248,7 @@ WriteResult writeLines(const QString& path, const QStringList& lines, Existing e
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    return writeBytes(path, bytes, existing);
+    return writeBytes(path, bytes, existing, fs);
 }
 
 }  // namespace textfile

@@ -4,8 +4,9 @@
 
 #include "shell/core/ReminderCodec.h"
 
-textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path) {
-    const textfile::ReadResult<QByteArray> bytes = textfile::readBytes(path);
+textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path,
+                                                       textfile::FileSystem& fs) {
+    const textfile::ReadResult<QByteArray> bytes = textfile::readBytes(path, fs);
     if (bytes.missing() && QFileInfo(path).isSymLink())
         return {LoadedReminders{{}, true, true}, {}};
     if (!bytes.content) return {{}, bytes.error};
@@ -15,6 +16,6 @@ textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path) {
 }
 
 textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows,
-                                        textfile::Existing existing) {
-    return textfile::writeLines(path, formatReminders(rows), existing);
+                                        textfile::Existing existing, textfile::FileSystem& fs) {
+    return textfile::writeLines(path, formatReminders(rows), existing, fs);
 }

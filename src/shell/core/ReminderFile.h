@@ -23,8 +23,10 @@ struct LoadedReminders {
 
 // The reminders of the file at path, one per line; or that there is no file, or why it cannot
 // be read.
-textfile::ReadResult<LoadedReminders> readReminderFile(const QString& path);
+textfile::ReadResult<LoadedReminders> readReminderFile(
+    const QString& path, textfile::FileSystem& fs = textfile::FileSystem::real());
 // Rewrites the file at path with the rows (through a temporary file); when it could not be
 // written, why, and the old file is then untouched.
 textfile::WriteResult writeReminderFile(const QString& path, const std::vector<Reminder>& rows,
-                                        textfile::Existing existing = textfile::Existing::Replace);
+                                        textfile::Existing existing = textfile::Existing::Replace,
+                                        textfile::FileSystem& fs = textfile::FileSystem::real());
