@@ -347,9 +347,9 @@ TEST(EditRules, TabsAndLineEndsAreStoredAsBlanks) {
     }
 }
 
-// What a delay checks before it moves a date: an appointment's date as the add command
-// checks it, the year required.
-TEST(EditRules, AppointmentDateFaults) {
+// What a delay checks before it moves a date: that the fields hold a real date, whatever its
+// year; the entry checks' messages.
+TEST(EditRules, RealDateFaults) {
     struct Case {
         const char* year;
         const char* month;
@@ -357,17 +357,30 @@ TEST(EditRules, AppointmentDateFaults) {
         int field;
         const char* message;
     } cases[] = {
-        {"", "", "", kYear, "Year must be at least 8."},
-        {"07", "12", "31", kYear, "Year must be at least 8."},
-        {"26", "0", "1", kMonth, "Month must be 1 through 12."},
-        {"26", "2", "", kDay, "Day must be 1 through 31."},
-        {"27", "2", "29", kDay, "Day must be 1 through 28."},
-        {"26", "9", "31", kDay, "Day must be 1 through 30."},
+        // Years before 08 are years.
+        {"07", "12", "31", kNone, ""},
+        {"0", "1", "1", kNone, ""},
+        {"08", "2", "29", kNone, ""},
         {"28", "2", "29", kNone, ""},
-        {"8", "12", "31", kNone, ""},
+        {" 26", "05", "05 ", kNone, ""},
+        // No number.
+        {"", "12", "31", kYear, "Year must be at least 8."},
+        {"2x", "12", "31", kYear, "Year must be at least 8."},
+        {"", "", "", kYear, "Year must be at least 8."},
+        {"26", "", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "1x", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "1", "", kDay, "Day must be 1 through 31."},
+        // A month outside the year, a day outside its month.
+        {"26", "0", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "13", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "5", "0", kDay, "Day must be 1 through 31."},
+        {"26", "5", "32", kDay, "Day must be 1 through 31."},
+        {"26", "9", "31", kDay, "Day must be 1 through 30."},
+        {"07", "2", "29", kDay, "Day must be 1 through 28."},
+        {"24", "2", "30", kDay, "Day must be 1 through 29."},
     };
     for (const Case& c : cases) {
-        const DateFault fault = appointmentDateFault(q(c.year), q(c.month), q(c.day));
+        const DateFault fault = realDateFault(q(c.year), q(c.month), q(c.day));
         SCOPED_TRACE(std::string(c.year) + "/" + c.month + "/" + c.day);
         EXPECT_EQ(fault.field, c.field);
         EXPECT_EQ(fault.ok(), c.field == kNone);
