@@ -49,7 +49,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
         const char* minuteShown;
         const char* ampmShown;
     } cases[] = {
-        // Step 1 keeps the year and only focuses it.
+        // A year before 08 keeps its text and is only focused.
         {{"7", "5", "5", "3", "", "a", "x", "", ""},
          "Year must be at least 8.",
          kNone,
@@ -64,7 +64,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "0",
          "",
          "a"},
-        // A single-digit year gets its zero before a later step fails.
+        // A single-digit year gets its zero before a later check fails.
         {{"9", "13", "5", "3", "", "a", "x", "", ""},
          "Month must be 1 through 12.",
          kMonth,
@@ -203,7 +203,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "26",
          "05",
          "PM"},
-        // Step 12 keeps the name field and only focuses it.
+        // A missing name keeps its field, which is only focused.
         {{"8", "5", "5", "3", "", "P", "", "n", ""},
          "Please give this a name.",
          kNone,
@@ -218,7 +218,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "",
          "",
          ""},
-        // Several faults: only the first in step order counts.
+        // Several faults: only the first in the checks' order counts.
         {{"26", "5", "5", "13", "", "a", "", "", ""},
          "Hour must be 1 through 12.",
          kHour,

@@ -377,8 +377,8 @@ private slots:
         announce(details);
         choose(5);
         QVERIFY(!overlay()->isVisible());
-        QCOMPARE(m_panel->tickTimer->mode(),
-                 Timer::Mode::Off);  // only items 1 and 2 restart the engine
+        // Only the answers to an announcement (Thanks, the snooze) restart the engine.
+        QCOMPARE(m_panel->tickTimer->mode(), Timer::Mode::Off);
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);
