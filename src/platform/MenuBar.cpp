@@ -14,54 +14,46 @@ bool isReadOnly(QWidget* w) {
     return false;
 }
 
+void deleteSelection(QLineEdit* line) {
+    line->del();
+}
+void deleteSelection(QTextEdit* area) {
+    area->textCursor().removeSelectedText();
+}
+
+template <class Control>
+void apply(Control* control, Edit command) {
+    switch (command) {
+        case Edit::Undo:
+            control->undo();
+            return;
+        case Edit::Cut:
+            control->cut();
+            return;
+        case Edit::Copy:
+            control->copy();
+            return;
+        case Edit::Paste:
+            control->paste();
+            return;
+        case Edit::Clear:
+            deleteSelection(control);
+            return;
+        case Edit::SelectAll:
+            control->selectAll();
+            return;
+    }
+}
+
 // A read-only control takes only Copy and Select All: the controls' own Delete and Undo would
 // change its text past the read-only flag.
 void editFocused(Edit command) {
     QWidget* w = QApplication::focusWidget();
     if (isReadOnly(w) && command != Edit::Copy && command != Edit::SelectAll) return;
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        switch (command) {
-            case Edit::Undo:
-                line->undo();
-                return;
-            case Edit::Cut:
-                line->cut();
-                return;
-            case Edit::Copy:
-                line->copy();
-                return;
-            case Edit::Paste:
-                line->paste();
-                return;
-            case Edit::Clear:
-                line->del();
-                return;
-            case Edit::SelectAll:
-                line->selectAll();
-                return;
-        }
-    } else if (auto* area = qobject_cast<QTextEdit*>(w)) {
-        switch (command) {
-            case Edit::Undo:
-                area->undo();
-                return;
-            case Edit::Cut:
-                area->cut();
-                return;
-            case Edit::Copy:
-                area->copy();
-                return;
-            case Edit::Paste:
-                area->paste();
-                return;
-            case Edit::Clear:
-                area->textCursor().removeSelectedText();
-                return;
-            case Edit::SelectAll:
-                area->selectAll();
-                return;
-        }
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        apply(line, command);
+    else if (auto* area = qobject_cast<QTextEdit*>(w))
+        apply(area, command);
 }
 }  // namespace
 
