@@ -56,7 +56,9 @@ is_line() { [[ $(line_of "$1") == "$2" ]]; }
 help_row_saved() { [[ $(cut -f7 "$log" | grep -c '^Tickora is ') -eq 1 ]]; }
 mechanic_gone() { [[ -z $(line_of Mechanic) ]]; }
 
-# A year before 08 is delayed like any other; the row stays first.
+# A year before 08 is delayed like any other; the row stays first. The Help window of the first
+# launch may lie over the list: the Control Panel comes to the front first.
+xdotool windowactivate --sync "$panel"
 row_at 0
 delay_day
 soon is_line "Old party" "$(row 8 1 1 9 00 AM "Old party" "" 0 True True)" ||
