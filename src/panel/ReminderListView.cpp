@@ -9,6 +9,10 @@ namespace {
 // Column widths as shares of the list's width; the two flag columns never show.
 constexpr double kShares[kCellCount] = {0.06, 0.06, 0.06, 0.06, 0.06, 0.06,
                                         0.29, 0.29, 0.06, 0.0,  0.0};
+// What a screen reader calls each column: the heading over it, or, where that says little
+// (the AM/PM column) or there is none (the two flag columns), a name of its own.
+const char* const kColumnNames[kCellCount] = {"Yr",   "Mth",  "Day", "Hr",        "Min",    "AM/PM",
+                                              "What", "Note", "!",   "Announced", "Alerted"};
 // Ten rows fill the list's 162 units, so the scroll bar comes with the eleventh.
 constexpr int kRowHeight = 16;
 
@@ -33,6 +37,8 @@ private:
 ReminderListView::ReminderListView(ReminderList* rows, QWidget* parent)
     : QTableView(parent), m_rows(rows) {
     setModel(rows);
+    for (int c = 0; c < kCellCount; ++c)
+        rows->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kColumnNames[c]));
     setItemDelegate(new RowDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();

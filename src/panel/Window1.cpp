@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "panel/ReminderListView.h"
 #include "platform/Controls.h"
@@ -120,23 +121,23 @@ void Window1::createControls() {
     label("StaticText10", 220, 11, 159, 20, "What", true);
     label("StaticText11", 380, 11, 160, 20, "Note", true);
     promptHeading = label("StaticText12", 542, 11, 34, 20, "!", true);
-    label("StaticText13", 133, 231, 22, 20, "Yr:");
+    QLabel* yearLabel = label("StaticText13", 133, 231, 22, 20, "Yr:");
     label("StaticText14", 18, 232, 104, 20, "New Reminder:", false, true);
     yearField = field("RYr", 157, 230, 23, 22, twoDigits);
-    label("StaticText15", 188, 231, 32, 20, "Mth:", true);
+    QLabel* monthLabel = label("StaticText15", 188, 231, 32, 20, "Mth:", true);
     monthField = field("RMon", 225, 230, 23, 22, twoDigits);
-    label("StaticText16", 257, 230, 32, 20, "Day:");
+    QLabel* dayLabel = label("StaticText16", 257, 230, 32, 20, "Day:");
     dayField = field("RDay", 290, 228, 23, 22, twoDigits);
-    label("StaticText17", 322, 229, 25, 20, "Hr:");
+    QLabel* hourLabel = label("StaticText17", 322, 229, 25, 20, "Hr:");
     hourField = field("RHr", 347, 229, 23, 22, twoDigits);
-    label("StaticText18", 379, 229, 25, 20, "Min:");
+    QLabel* minuteLabel = label("StaticText18", 379, 229, 25, 20, "Min:");
     minuteField = field("RMin", 411, 229, 23, 22, twoDigits);
     amPmField = field("RAMPM", 499, 229, 30, 22, "[A-Za-z]?");
-    label("StaticText19", 532, 231, 14, 20, "!:");
+    QLabel* promptLabel = label("StaticText19", 532, 231, 14, 20, "!:");
     promptField = field("RPrompt", 544, 230, 34, 22, "[0-9]{0,3}");
-    label("StaticText20", 20, 270, 39, 20, "What:");
+    QLabel* whatLabel = label("StaticText20", 20, 270, 39, 20, "What:");
     whatField = field("RWhat", 67, 269, 155, 22, nullptr);
-    label("StaticText21", 241, 269, 40, 20, "Note:");
+    QLabel* noteLabel = label("StaticText21", 241, 269, 40, 20, "Note:");
     noteField = field("RNote", 286, 269, 155, 22, nullptr);
     addButton = button("RAdd", 20, 303, 147, 22, "Add Reminder");
     updateButton = button("RUpdate", 224, 303, 147, 22, "Update Reminder");
@@ -150,7 +151,7 @@ void Window1::createControls() {
     label("StaticText23", 540, 209, 39, 20, "Alert", true);
     alertArea = area("EditField1", 621, 35);
     reportArea = area("EditField2", 621, 150);
-    label("StaticText24", 444, 231, 51, 20, "AM/PM:");
+    QLabel* amPmLabel = label("StaticText24", 444, 231, 51, 20, "AM/PM:");
     label("StaticText25", 501, 210, 24, 20, "A/P", true);
     label("StaticText26", 186, 11, 31, 20, "A/P", true);
     autoMinimizeBox = new QCheckBox(QStringLiteral("Auto Minimize"), c);
@@ -164,6 +165,16 @@ void Window1::createControls() {
     delayMonthButton = button("B1Mon", 429, 340, 147, 22, "Delay 1 Month");
 
     listView->centreColumns({0, 1, 2, 3, 4, 5, 8});
+
+    // Screen readers name each entry field after the label beside it, and the off-screen text
+    // areas after what they hold.
+    const std::pair<QLabel*, QLineEdit*> labelled[] = {
+        {yearLabel, yearField}, {monthLabel, monthField},   {dayLabel, dayField},
+        {hourLabel, hourField}, {minuteLabel, minuteField}, {amPmLabel, amPmField},
+        {whatLabel, whatField}, {noteLabel, noteField},     {promptLabel, promptField}};
+    for (const auto& [caption, entry] : labelled) caption->setBuddy(entry);
+    alertArea->setAccessibleName(QStringLiteral("Latest announcement"));
+    reportArea->setAccessibleName(QStringLiteral("Report being printed"));
 
     // The fields show the row chosen in the list, however it was chosen, so the commands act
     // on the row the fields show.

@@ -45,8 +45,8 @@ int selectedRowOrSay(Window1& w, const char* firstDoThis) {
 }
 
 // The selected appointment's row, or -1 after telling why there is nothing to delay. The date
-// moved is the one the fields hold: one the add command would refuse is refused with its
-// message, and the fields are left as they are.
+// moved is the one the fields hold: fields that hold no real date are refused with the entry
+// checks' message, and left as they are. Any year is a year: "07" moves as well as "26".
 int rowToDelay(Window1& w) {
     const int row = selectedRowOrSay(w, "First, select a reminder!");
     if (row == -1) return -1;
@@ -55,7 +55,7 @@ int rowToDelay(Window1& w) {
         return -1;
     }
     const DateFault fault =
-        appointmentDateFault(w.yearField->text(), w.monthField->text(), w.dayField->text());
+        realDateFault(w.yearField->text(), w.monthField->text(), w.dayField->text());
     if (!fault.ok()) {
         ui().msgBox(fault.message);
         w.entryFields()[fault.field]->setFocus();

@@ -2,70 +2,103 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextEdit>
 
 namespace {
+enum class Edit { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
 bool isReadOnly(QWidget* w) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) return line->isReadOnly();
     if (auto* area = qobject_cast<QTextEdit*>(w)) return area->isReadOnly();
     return false;
 }
 
-// The Edit items act on the focused text control, as a desktop program's do. A read-only one
-// takes only Copy and Select All: the controls' own Delete and Undo would change its text past
-// the read-only flag.
-void editCommand(const QString& name) {
-    QWidget* w = QApplication::focusWidget();
-    if (isReadOnly(w) && name != u"EditCopy" && name != u"EditSelectAll") return;
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        if (name == u"EditUndo")
-            line->undo();
-        else if (name == u"EditCut")
-            line->cut();
-        else if (name == u"EditCopy")
-            line->copy();
-        else if (name == u"EditPaste")
-            line->paste();
-        else if (name == u"EditClear")
-            line->del();
-        else if (name == u"EditSelectAll")
-            line->selectAll();
-    } else if (auto* area = qobject_cast<QTextEdit*>(w)) {
-        if (name == u"EditUndo")
-            area->undo();
-        else if (name == u"EditCut")
-            area->cut();
-        else if (name == u"EditCopy")
-            area->copy();
-        else if (name == u"EditPaste")
-            area->paste();
-        else if (name == u"EditClear")
-            area->textCursor().removeSelectedText();
-        else if (name == u"EditSelectAll")
-            area->selectAll();
+void deleteSelection(QLineEdit* line) {
+    line->del();
+}
+void deleteSelection(QTextEdit* area) {
+    area->textCursor().removeSelectedText();
+}
+
+template <class Control>
+void apply(Control* control, Edit command) {
+    switch (command) {
+        case Edit::Undo:
+            control->undo();
+            return;
+        case Edit::Cut:
+            control->cut();
+            return;
+        case Edit::Copy:
+            control->copy();
+            return;
+        case Edit::Paste:
+            control->paste();
+            return;
+        case Edit::Clear:
+            deleteSelection(control);
+            return;
+        case Edit::SelectAll:
+            control->selectAll();
+            return;
     }
+}
+
+// A read-only control takes only Copy and Select All: the controls' own Delete and Undo would
+// change its text past the read-only flag.
+void editFocused(Edit command) {
+    QWidget* w = QApplication::focusWidget();
+    if (isReadOnly(w) && command != Edit::Copy && command != Edit::SelectAll) return;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        apply(line, command);
+    else if (auto* area = qobject_cast<QTextEdit*>(w))
+        apply(area, command);
 }
 }  // namespace
 
-MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {}
-
-void MenuBar::addMenuHandler(const QString& itemName, Handler handler) {
-    m_handlers.insert(itemName, std::move(handler));
+QAction* makeMenuCommand(QObject* owner, const QString& name, const QString& text,
+                         const QString& shortcut, QAction::MenuRole role) {
+    auto* action = new QAction(text, owner);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
+    action->setMenuRole(role);
+    return action;
 }
+
+EditCommands makeEditCommands(QObject* owner) {
+    const auto command = [owner](const char* name, const char* text, const char* shortcut,
+                                 Edit edit) {
+        QAction* action = makeMenuCommand(owner, QLatin1String(name), QLatin1String(text),
+                                          QLatin1String(shortcut));
+        QObject::connect(action, &QAction::triggered, owner, [edit] { editFocused(edit); });
+        return action;
+    };
+    EditCommands edit;
+    edit.undo = command("EditUndo", "&Undo", "Ctrl+Z", Edit::Undo);
+    edit.cut = command("EditCut", "Cu&t", "Ctrl+X", Edit::Cut);
+    edit.copy = command("EditCopy", "&Copy", "Ctrl+C", Edit::Copy);
+    edit.paste = command("EditPaste", "&Paste", "Ctrl+V", Edit::Paste);
+    edit.clear = command("EditClear", "&Delete", "", Edit::Clear);
+    edit.selectAll = command("EditSelectAll", "Select &All", "Ctrl+A", Edit::SelectAll);
+    return edit;
+}
+
+MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {}
 
 QAction* MenuBar::item(const QString& name) const {
     if (QMenu* menu = topMenu(name)) return menu->menuAction();
-    return findChild<QAction*>(name);
+    // The items are the commands' owner's, not the bar's children: they are found in the menus.
+    for (const QAction* top : actions()) {
+        if (!top->menu()) continue;
+        for (QAction* action : top->menu()->actions())
+            if (action->objectName() == name) return action;
+    }
+    return nullptr;
 }
 
 QMenu* MenuBar::topMenu(const QString& name) const {
     return findChild<QMenu*>(name);
-}
-
-bool MenuBar::dispatch(const QString& itemName) {
-    const auto own = m_handlers.constFind(itemName);
-    if (own != m_handlers.cend()) return (*own)();
-    return m_fallback && m_fallback(itemName);
 }
 
 QMenu* MenuBar::addTopMenu(const QString& name, const QString& text, Kind kind) {
@@ -84,40 +117,17 @@ QMenu* MenuBar::addActionsMenu(const QString& name, const QString& text,
     return menu;
 }
 
-QAction* MenuBar::addItem(const QString& menu, const QString& name, const QString& text,
-                          const QString& shortcut, Kind kind) {
-    QAction* action = topMenu(menu)->addAction(text);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-    if (kind == Kind::Application) action->setMenuRole(QAction::AboutRole);
-    if (kind == Kind::Quit) {
-        action->setMenuRole(QAction::QuitRole);
-        // Quitting closes the windows first, so the Control Panel saves as it closes.
-        connect(action, &QAction::triggered, qApp, &QApplication::closeAllWindows,
-                Qt::QueuedConnection);
-        return action;
-    }
-    if (name.startsWith(QLatin1String("Edit")))
-        connect(action, &QAction::triggered, this, [name] { editCommand(name); });
-    else
-        connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
-    return action;
-}
-
 void MenuBar::addSeparatorItem(const QString& menu, const QString& name) {
     topMenu(menu)->addSeparator()->setObjectName(name);
 }
 
-void MenuBar::addEditMenu(const QString& firstSeparator, const QString& secondSeparator) {
-    const QString edit = QStringLiteral("EditMenu");
-    addTopMenu(edit, QStringLiteral("&Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z"));
-    addSeparatorItem(edit, firstSeparator);
-    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X"));
-    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
-    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"));
-    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete"));
-    addSeparatorItem(edit, secondSeparator);
-    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
-            QStringLiteral("Ctrl+A"));
+void MenuBar::addEditMenu(const EditCommands& edit, const QString& firstSeparator,
+                          const QString& secondSeparator) {
+    const QString menu = QStringLiteral("EditMenu");
+    addTopMenu(menu, QStringLiteral("&Edit"));
+    topMenu(menu)->addAction(edit.undo);
+    addSeparatorItem(menu, firstSeparator);
+    topMenu(menu)->addActions({edit.cut, edit.copy, edit.paste, edit.clear});
+    addSeparatorItem(menu, secondSeparator);
+    topMenu(menu)->addAction(edit.selectAll);
 }

@@ -1,39 +1,44 @@
 #pragma once
 
-#include <QHash>
+#include <QAction>
 #include <QMenuBar>
-#include <functional>
 
-// A menu bar whose items carry their names as object names. A chosen item runs the handler
-// bound to its name on this bar, else the bar's fallback (the application's handlers).
+// A menu's command: an action that carries its item name as object name, with its text, its
+// shortcut and where a platform that moves items puts it (About, Quit).
+QAction* makeMenuCommand(QObject* owner, const QString& name, const QString& text,
+                         const QString& shortcut = QString(),
+                         QAction::MenuRole role = QAction::TextHeuristicRole);
+
+// The Edit menu's commands. They act on the focused text control, as a desktop program's do; a
+// read-only one takes only Copy and Select All.
+struct EditCommands {
+    QAction* undo = nullptr;
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* clear = nullptr;
+    QAction* selectAll = nullptr;
+};
+EditCommands makeEditCommands(QObject* owner);
+
+// A menu bar that lays out commands made elsewhere: what an item does is its action's, so a
+// command that several bars offer is one action in all of them.
 class MenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    using Handler = std::function<bool()>;
-    using Fallback = std::function<bool(const QString& itemName)>;
     explicit MenuBar(QWidget* parent = nullptr);
 
-    void addMenuHandler(const QString& itemName, Handler handler);
-    void setFallback(Fallback fallback) { m_fallback = std::move(fallback); }
     // The item (or top menu's action) of that name, or nothing.
     QAction* item(const QString& name) const;
     // The top menu of that name, or nothing.
     QMenu* topMenu(const QString& name) const;
-    // Runs the handler bound to the item's name; false when none is.
-    bool dispatch(const QString& itemName);
-    // Appends a top menu of that name holding those actions, which stay their owner's: what
-    // they do is theirs, not the bar's handlers'.
+    // Appends a top menu of that name holding those actions.
     QMenu* addActionsMenu(const QString& name, const QString& text, const QList<QAction*>& actions);
 
 protected:
-    enum class Kind { Plain, Application, Quit };
+    enum class Kind { Plain, Application };
     QMenu* addTopMenu(const QString& name, const QString& text, Kind kind = Kind::Plain);
-    QAction* addItem(const QString& menu, const QString& name, const QString& text,
-                     const QString& shortcut = QString(), Kind kind = Kind::Plain);
     void addSeparatorItem(const QString& menu, const QString& name);
-    void addEditMenu(const QString& firstSeparator, const QString& secondSeparator);
-
-private:
-    QHash<QString, Handler> m_handlers;
-    Fallback m_fallback;
+    void addEditMenu(const EditCommands& edit, const QString& firstSeparator,
+                     const QString& secondSeparator);
 };

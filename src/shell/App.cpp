@@ -69,11 +69,8 @@ private:
 App::App() : m_reminders(folders::preferences()) {
     makeStatusCommands();
     connectAnnouncer();
+    makeMenuCommands();
     m_menuBar = newMainMenuBar();
-    addMenuHandler(QStringLiteral("CheckforUpdateCheckNow"), [this] { return checkForUpdates(); });
-    addMenuHandler(QStringLiteral("HelpShow"), [this] { return showHelp(); });
-    addMenuHandler(QStringLiteral("HelpAbout"), [this] { return showAbout(); });
-    addMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
 }
 
 App::~App() {
@@ -198,7 +195,19 @@ void App::connectAnnouncer() {
     connect(&m_announcer, &Announcer::alertSounded, this, &playAlertSound);
 }
 
-// Menu handlers
+// The menu bars' commands
+
+void App::makeMenuCommands() {
+    m_menuCommands = std::make_unique<MenuCommands>(newMenuCommands(this));
+    const MenuCommands& commands = *m_menuCommands;
+    connect(commands.checkNow, &QAction::triggered, this, &App::checkForUpdates);
+    connect(commands.showHelp, &QAction::triggered, this, &App::showHelp);
+    connect(commands.about, &QAction::triggered, this, &App::showAbout);
+    connect(commands.printHelp, &QAction::triggered, this, &App::printHelp);
+    // Quitting closes the windows first, so the Control Panel saves as it closes.
+    connect(commands.quit, &QAction::triggered, qApp, &QApplication::closeAllWindows,
+            Qt::QueuedConnection);
+}
 
 bool App::checkForUpdates() {
     bringForward(selfTest());
@@ -230,8 +239,7 @@ MenuBar1* App::menuBar() const {
 }
 
 MenuBar1* App::newMainMenuBar() {
-    auto* bar = new MenuBar1;
-    bar->setFallback([this](const QString& name) { return handleMenu(name); });
+    auto* bar = new MenuBar1(*m_menuCommands);
     addStatusMenu(bar);
     return bar;
 }
@@ -242,15 +250,6 @@ void App::addStatusMenu(MenuBar* bar) {
     menu->menuAction()->setVisible(!m_trayShown);
     m_barStatusMenus.removeIf([](const QPointer<QMenu>& gone) { return !gone; });
     m_barStatusMenus.append(menu);
-}
-
-void App::addMenuHandler(const QString& itemName, std::function<bool()> handler) {
-    m_handlers.insert(itemName, std::move(handler));
-}
-
-bool App::handleMenu(const QString& itemName) {
-    const auto it = m_handlers.constFind(itemName);
-    return it != m_handlers.cend() && (*it)();
 }
 
 // The status menu
@@ -487,9 +486,7 @@ Window1* App::controlPanel(Make make) {
 Help* App::helpWindow(Make make) {
     if (make == Make::No) return m_help.get();
     return m_help.getOrMake([this] {
-        auto* bar = new MenuBar2;
-        bar->addMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
-        bar->setFallback([this](const QString& name) { return handleMenu(name); });
+        auto* bar = new MenuBar2(*m_menuCommands);
         addStatusMenu(bar);
         return track(new Help(bar));
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +20,7 @@ class Help;
 class MenuBar;
 class MenuBar1;
 class MenuBar2;
+struct MenuCommands;
 class MyOverlayWindow;
 class MyStatusItem;
 class QAction;
@@ -32,14 +32,14 @@ class UpdateWindow;
 class Window1;
 
 // The application: it owns the run's state and every window, makes the pieces of the interface
-// when they are first needed and wires them together. Its four menu handlers serve the main
-// menu bar; its nine status commands serve the tray item's menu and, where the desktop has no
-// tray, a "▼" menu in each menu bar and the wash's two buttons.
+// when they are first needed and wires them together. Each command is one action it owns: the
+// menu bars' commands, laid out by both bars, and the nine status commands, which serve the tray
+// item's menu and, where the desktop has no tray, a "▼" menu in each menu bar and the wash's two
+// buttons.
 class App : public QObject {
     Q_OBJECT
 public:
-    // Makes the status commands and the main menu bar, which the Control Panel takes, and binds
-    // the four handlers.
+    // Makes the commands and the main menu bar, which the Control Panel takes.
     App();
     // Closes down whatever the run made.
     ~App() override;
@@ -49,14 +49,11 @@ public:
     // Loads the settings, makes the overlay and the status item, and shows the Control Panel.
     void onOpen();
 
-    // The main menu bar's handlers.
+    // What the menu bars' commands do.
     bool checkForUpdates();
     bool showHelp();
     bool showAbout();
     bool printHelp();
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler);
-    // Runs the handler bound to the name; false when none is.
-    bool handleMenu(const QString& itemName);
 
     // The status menu's nine commands, in menu order: one action each, whichever menu or
     // button offers it.
@@ -110,6 +107,7 @@ public:
 
 private:
     void makeStatusCommands();
+    void makeMenuCommands();
     MenuBar1* newMainMenuBar();
     // Gives the bar the "▼" menu, shown while no tray carries the commands.
     void addStatusMenu(MenuBar* bar);
@@ -152,13 +150,13 @@ private:
 
     RunState m_state;
     QList<QAction*> m_statusCommands;
+    std::unique_ptr<MenuCommands> m_menuCommands;
     // The menu bars' "▼" menus; each goes with its bar.
     QList<QPointer<QMenu>> m_barStatusMenus;
     // A tray shows the status item, and its menu carries the commands.
     bool m_trayShown = false;
     Announcer m_announcer;
     QPointer<MenuBar1> m_menuBar;
-    QHash<QString, std::function<bool()>> m_handlers;
     std::unique_ptr<MyOverlayWindow> m_overlay;
     std::unique_ptr<MyStatusItem> m_statusItem;
     WindowSlot<Window1> m_panel;

@@ -2,8 +2,8 @@
 # Starts the real program under Xvfb with a window manager and works the Control Panel as a
 # person would: Update and Delete after the Down arrow act on the row the fields show; a delay
 # after minimise and restore asks for a row; 29 January plus a month is 28 February in a common
-# year; Add refuses 31 April; Select All and Edit > Delete leave the help text whole. Every
-# other row stays as it was in the file.
+# year; 31 December "07" plus a day is 1 January "8"; Add refuses 31 April; Select All and
+# Edit > Delete leave the help text whole. Every other row stays as it was in the file.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib/common.bash
 source "$(dirname "$0")/lib/common.bash"
@@ -12,10 +12,11 @@ fail() { echo "FAIL: $*" >&2; cat "$config"/*.err >&2 2>/dev/null || true; exit 
 
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch True\n' >"$config/tickora.txt"
 row() { local IFS=$'\t'; echo "$*"; }
+old_party=$(row 07 12 31 9 00 AM "Old party" "" 0 True True)
 january=$(row 27 1 29 9 00 AM January "" 0 True True)
 dentist=$(row 99 3 4 5 30 PM Dentist card 10 True True)
 mechanic=$(row 99 8 1 9 00 AM Mechanic "" 5 True True)
-printf '%s\n' "$january" "$dentist" "$mechanic" >"$config/tickoralog.txt"
+printf '%s\n' "$old_party" "$january" "$dentist" "$mechanic" >"$config/tickoralog.txt"
 log=$config/tickoralog.txt
 
 start_openbox
@@ -55,7 +56,15 @@ is_line() { [[ $(line_of "$1") == "$2" ]]; }
 help_row_saved() { [[ $(cut -f7 "$log" | grep -c '^Tickora is ') -eq 1 ]]; }
 mechanic_gone() { [[ -z $(line_of Mechanic) ]]; }
 
-# 5. The help text stays whole after Select All and Edit > Delete, and copies.
+# A year before 08 is delayed like any other; the row stays first. The Help window of the first
+# launch may lie over the list: the Control Panel comes to the front first.
+xdotool windowactivate --sync "$panel"
+row_at 0
+delay_day
+soon is_line "Old party" "$(row 8 1 1 9 00 AM "Old party" "" 0 True True)" ||
+    fail "31 December 07 + 1 day: $(cat "$log")"
+
+# The help text stays whole after Select All and Edit > Delete, and copies.
 xdotool windowactivate --sync "$help"
 geometry "$help"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
@@ -75,21 +84,21 @@ xdotool key ctrl+v
 add
 soon help_row_saved || fail "the help text did not stay whole: $(cut -c1-80 "$log")"
 
-# The rows now: the birthday (this May), January, Dentist, Mechanic.
-# 1. Dentist clicked, Down, Update and Delete: Mechanic is rewritten as itself, then deleted.
-row_at 2
+# The rows now: Old party (2008), the birthday (this May), January, Dentist, Mechanic.
+# Dentist clicked, Down, Update and Delete: Mechanic is rewritten as itself, then deleted.
+row_at 3
 xdotool key Down
 update
 soon is_line Mechanic "$(row 99 8 1 9 00 AM Mechanic "" 5 False False)" ||
     fail "Update after Down: $(cat "$log")"
-row_at 2
+row_at 3
 xdotool key Down
 delete
 soon mechanic_gone || fail "Delete after Down: $(cat "$log")"
 is_line Dentist "$dentist" || fail "Delete after Down took Dentist: $(cat "$log")"
 
-# 2. A delay after minimise and restore has no row to act on.
-row_at 1
+# A delay after minimise and restore has no row to act on.
+row_at 2
 xdotool windowminimize --sync "$panel"
 xdotool windowactivate --sync "$panel"
 sleep 0.3
@@ -98,13 +107,13 @@ delay_day
 dismiss_box "Delay 1 Day after restore"
 [[ $(cat "$log") == "$before" ]] || fail "Delay after restore changed the file: $(cat "$log")"
 
-# 3. 29 January 2027 plus a month.
-row_at 1
+# 29 January 2027 plus a month.
+row_at 2
 delay_month
 soon is_line January "$(row 27 2 28 9 00 AM January "" 0 True True)" ||
     fail "29 January + 1 month: $(cat "$log")"
 
-# 4. Add refuses 31 April.
+# Add refuses 31 April.
 before=$(cat "$log")
 type_at 168 240 26
 type_at 236 240 4
@@ -118,5 +127,5 @@ dismiss_box "Add of 31 April"
 
 stop "$pid" "$config/run.err"
 is_line Dentist "$dentist" || fail "Dentist changed: $(cat "$log")"
-[[ $(wc -l <"$log") -eq 3 ]] || fail "rows at the end: $(cat "$log")"
+[[ $(wc -l <"$log") -eq 4 ]] || fail "rows at the end: $(cat "$log")"
 echo "panel commands e2e passed"

@@ -39,13 +39,7 @@ stop_host() {  # its input ends, and it with it
     wait_gone "$host" || fail "the watcher did not end"
 }
 
-# A session bus of the script's own, its socket in the script's folder.
-start_bg dbus-daemon --session --nofork --address="unix:dir=$e2e_dir" --print-address=3 \
-    3>"$e2e_dir/bus" 2>"$e2e_dir/bus.err"
-for _ in $(seq 100); do [[ -s $e2e_dir/bus ]] && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$e2e_dir/bus")
-[[ -n $DBUS_SESSION_BUS_ADDRESS ]] || fail "the session bus did not start"
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 printf '#Window1Position 200,310\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 # An appointment of today that has come due: it is announced at start-up.

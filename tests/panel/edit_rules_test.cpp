@@ -49,7 +49,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
         const char* minuteShown;
         const char* ampmShown;
     } cases[] = {
-        // Step 1 keeps the year and only focuses it.
+        // A year before 08 keeps its text and is only focused.
         {{"7", "5", "5", "3", "", "a", "x", "", ""},
          "Year must be at least 8.",
          kNone,
@@ -64,7 +64,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "0",
          "",
          "a"},
-        // A single-digit year gets its zero before a later step fails.
+        // A single-digit year gets its zero before a later check fails.
         {{"9", "13", "5", "3", "", "a", "x", "", ""},
          "Month must be 1 through 12.",
          kMonth,
@@ -203,7 +203,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "26",
          "05",
          "PM"},
-        // Step 12 keeps the name field and only focuses it.
+        // A missing name keeps its field, which is only focused.
         {{"8", "5", "5", "3", "", "P", "", "n", ""},
          "Please give this a name.",
          kNone,
@@ -218,7 +218,7 @@ TEST(EditRules, EachFailingStepReportsItsMessageAndField) {
          "",
          "",
          ""},
-        // Several faults: only the first in step order counts.
+        // Several faults: only the first in the checks' order counts.
         {{"26", "5", "5", "13", "", "a", "", "", ""},
          "Hour must be 1 through 12.",
          kHour,
@@ -347,9 +347,9 @@ TEST(EditRules, TabsAndLineEndsAreStoredAsBlanks) {
     }
 }
 
-// What a delay checks before it moves a date: an appointment's date as the add command
-// checks it, the year required.
-TEST(EditRules, AppointmentDateFaults) {
+// What a delay checks before it moves a date: that the fields hold a real date, whatever its
+// year; the entry checks' messages.
+TEST(EditRules, RealDateFaults) {
     struct Case {
         const char* year;
         const char* month;
@@ -357,17 +357,30 @@ TEST(EditRules, AppointmentDateFaults) {
         int field;
         const char* message;
     } cases[] = {
-        {"", "", "", kYear, "Year must be at least 8."},
-        {"07", "12", "31", kYear, "Year must be at least 8."},
-        {"26", "0", "1", kMonth, "Month must be 1 through 12."},
-        {"26", "2", "", kDay, "Day must be 1 through 31."},
-        {"27", "2", "29", kDay, "Day must be 1 through 28."},
-        {"26", "9", "31", kDay, "Day must be 1 through 30."},
+        // Years before 08 are years.
+        {"07", "12", "31", kNone, ""},
+        {"0", "1", "1", kNone, ""},
+        {"08", "2", "29", kNone, ""},
         {"28", "2", "29", kNone, ""},
-        {"8", "12", "31", kNone, ""},
+        {" 26", "05", "05 ", kNone, ""},
+        // No number.
+        {"", "12", "31", kYear, "Year must be at least 8."},
+        {"2x", "12", "31", kYear, "Year must be at least 8."},
+        {"", "", "", kYear, "Year must be at least 8."},
+        {"26", "", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "1x", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "1", "", kDay, "Day must be 1 through 31."},
+        // A month outside the year, a day outside its month.
+        {"26", "0", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "13", "1", kMonth, "Month must be 1 through 12."},
+        {"26", "5", "0", kDay, "Day must be 1 through 31."},
+        {"26", "5", "32", kDay, "Day must be 1 through 31."},
+        {"26", "9", "31", kDay, "Day must be 1 through 30."},
+        {"07", "2", "29", kDay, "Day must be 1 through 28."},
+        {"24", "2", "30", kDay, "Day must be 1 through 29."},
     };
     for (const Case& c : cases) {
-        const DateFault fault = appointmentDateFault(q(c.year), q(c.month), q(c.day));
+        const DateFault fault = realDateFault(q(c.year), q(c.month), q(c.day));
         SCOPED_TRACE(std::string(c.year) + "/" + c.month + "/" + c.day);
         EXPECT_EQ(fault.field, c.field);
         EXPECT_EQ(fault.ok(), c.field == kNone);

@@ -342,6 +342,13 @@ private slots:
         QTest::newRow("month, 29 January in a common year")
             << "B1Mon"
             << "Alerted one" << QStringList{"27", "1", "29"} << QStringList{"27", "2", "28"};
+        // Any year is a year, one before 08 too.
+        QTest::newRow("day, a year before 08")
+            << "B1Day"
+            << "Old party" << QStringList() << QStringList{"8", "1", "1"};
+        QTest::newRow("month, a year before 08")
+            << "B1Mon"
+            << "Old party" << QStringList() << QStringList{"8", "1", "31"};
         QTest::newRow("day moves what the fields hold")
             << "B1Day"
             << "Dentist" << QStringList{"24", "2", "28"} << QStringList{"24", "2", "29"};
@@ -385,9 +392,7 @@ private slots:
                 << command << QString() << QStringList() << "First, select a reminder!";
             QTest::addRow("%s, birthday", command) << command << "Christmas" << QStringList()
                                                    << "You cannot delay a Birthday or Anniversary!";
-            // The fields must hold a date the add command takes.
-            QTest::addRow("%s, a year add refuses", command)
-                << command << "Old party" << QStringList() << "Year must be at least 8.";
+            // The fields must hold a real date.
             QTest::addRow("%s, fields emptied", command)
                 << command << "Dentist" << QStringList{"", "", ""} << "Year must be at least 8.";
             QTest::addRow("%s, 31 April", command)

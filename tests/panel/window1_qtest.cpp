@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -351,6 +352,47 @@ private slots:
         for (int c = 0; c <= kPrompt; ++c)
             QCOMPARE(lb->columnAlignment(c),
                      (c == kWhat || c == kNote) ? Qt::AlignLeft : Qt::AlignHCenter);
+    }
+
+    // A screen reader finds each entry field by the label beside it, the off-screen text areas by
+    // what they hold, and each list column by its heading or, where that says little or there
+    // is none, a name of its own.
+    void screenReadersNameTheFieldsAreasAndColumns() {
+        open(juneAppointment(20, "a"));
+        const QList<QLineEdit*> fields = w->entryFields();
+        const char* const labels[] = {"StaticText13", "StaticText15", "StaticText16",
+                                      "StaticText17", "StaticText18", "StaticText24",
+                                      "StaticText20", "StaticText21", "StaticText19"};
+        for (int i = 0; i < fields.size(); ++i) {
+            const QLabel* label = w->findChild<QLabel*>(QLatin1String(labels[i]));
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fields[i]);
+            QVERIFY(field);
+            QCOMPARE(field->text(QAccessible::Name), label->text());
+            const auto labelledBy = field->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy.first().first->object(), label);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->alertArea)->text(QAccessible::Name),
+                 QStringLiteral("Latest announcement"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->reportArea)->text(QAccessible::Name),
+                 QStringLiteral("Report being printed"));
+
+        const QStringList names = {"Yr",   "Mth",  "Day", "Hr",        "Min",    "AM/PM",
+                                   "What", "Note", "!",   "Announced", "Alerted"};
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->listView);
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), int(kCellCount));
+        QStringList descriptions, headers;
+        for (int c = 0; c < table->columnCount(); ++c) descriptions << table->columnDescription(c);
+        QCOMPARE(descriptions, names);
+        // The header cells, which the hidden heading row still offers, say the same.
+        for (int i = 0; i < list->childCount() && headers.size() < names.size(); ++i) {
+            QAccessibleInterface* child = list->child(i);
+            if (child && child->role() == QAccessible::ColumnHeader)
+                headers << child->text(QAccessible::Name);
+        }
+        QCOMPARE(headers, names);
     }
 
     void rowsAreColouredByKind() {

@@ -67,7 +67,8 @@ private slots:
     void cleanup() { m_session.reset(); }
 
     void menuBar1MatchesItsTable() {
-        MenuBar1 bar;
+        QObject owner;
+        MenuBar1 bar(newMenuCommands(&owner));
         checkMenuBar(&bar,
                      {{"FileMenu", "&File"},
                       {"EditMenu", "&Edit"},
@@ -91,7 +92,8 @@ private slots:
     }
 
     void menuBar2MatchesItsTable() {
-        MenuBar2 bar;
+        QObject owner;
+        MenuBar2 bar(newMenuCommands(&owner));
         checkMenuBar(&bar, {{"FileMenu", "&File"}, {"EditMenu", "&Edit"}},
                      {{"FileMenu", "FilePrintHelp", "Print Help", "Ctrl+P", kText},
                       {"FileMenu", "FileQuit", "&Quit", "Ctrl+Q", QAction::QuitRole},
@@ -195,6 +197,38 @@ private slots:
         // Print Help with the dialog cancelled: nothing printed, Help closed all the same.
         bar->item(QStringLiteral("FilePrintHelp"))->trigger();
         QCOMPARE(m_session->ui.printDialogs, 1);
+        QVERIFY(!app.helpWindow(App::Make::No));
+    }
+
+    // Each command is one action, which every bar that offers it lays out: the Help window's
+    // bar holds the main bar's own Print Help and Edit actions, a second Help window's bar
+    // too, and an item chosen in either bar runs its command.
+    void barsLayOutOneActionPerCommand() {
+        App& app = m_session->app;
+        const QPointer<Window1> panel = openPanel(*m_session);
+        panel->show();
+        const auto helpBar = [&app] { return static_cast<MenuBar*>(app.helpWindow()->menuBar()); };
+        const char* const shared[] = {"FilePrintHelp", "EditUndo",  "EditCut",      "EditCopy",
+                                      "EditPaste",     "EditClear", "EditSelectAll"};
+        for (const char* name : shared) {
+            QAction* command = app.menuBar()->item(QLatin1String(name));
+            QVERIFY2(command, name);
+            QCOMPARE(helpBar()->item(QLatin1String(name)), command);
+        }
+        QAction* printHelp = app.menuBar()->item(QStringLiteral("FilePrintHelp"));
+        app.helpWindow()->close();
+        settle();
+        QCOMPARE(helpBar()->item(QStringLiteral("FilePrintHelp")), printHelp);
+
+        // Print Help from the Help window's bar: the print dialog, cancelled, and Help closes.
+        helpBar()->item(QStringLiteral("FilePrintHelp"))->trigger();
+        QCOMPARE(m_session->ui.printDialogs, 1);
+        settle();
+        QVERIFY(!app.helpWindow(App::Make::No));
+
+        // Quit closes every window, the Control Panel with them.
+        helpBar()->item(QStringLiteral("FileQuit"))->trigger();
+        QTRY_VERIFY(!panel);
         QVERIFY(!app.helpWindow(App::Make::No));
     }
 

@@ -386,8 +386,8 @@ private slots:
         // Hidden while the dialog was up, and back, unanswered, once it closed.
         QCOMPARE(m_overlayWhilePrinting, QList<bool>(printed.size(), false));
         QCOMPARE(overlay()->isVisible(), !details.isEmpty());
-        QCOMPARE(tickTimer()->mode(),
-                 Timer::Mode::Off);  // only items 1 and 2 restart the engine
+        // Only the answers to an announcement (Thanks, the snooze) restart the engine.
+        QCOMPARE(tickTimer()->mode(), Timer::Mode::Off);
         QCOMPARE(m_session->ui.messages, messages);
         QCOMPARE(m_session->ui.printDialogs, printed.isEmpty() ? 0 : 1);
         QCOMPARE(pdfLines(pdf()), printed);

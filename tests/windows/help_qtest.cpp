@@ -14,6 +14,7 @@
 
 #include "platform/core/Date.h"
 #include "shell/App.h"
+#include "shell/MenuBars.h"
 #include "shell/core/AppVersion.h"
 #include "support/Pdf.h"
 #include "support/TestEnv.h"
@@ -38,7 +39,7 @@ QList<double> wordBox(const QString& pdf, const QString& word) {
 
 // The Help window's own Print Help.
 QAction* printItem(Help* help) {
-    return help->menuBar()->findChild<QAction*>(QStringLiteral("FilePrintHelp"));
+    return static_cast<MenuBar*>(help->menuBar())->item(QStringLiteral("FilePrintHelp"));
 }
 
 // The font's metrics in points as the printout has them: measured on a high-resolution printer
@@ -198,7 +199,7 @@ private slots:
         QTRY_VERIFY(area->hasFocus());
         const QString text = area->toPlainText();
         const auto trigger = [help](const QString& name) {
-            QAction* action = help->menuBar()->findChild<QAction*>(name);
+            QAction* action = static_cast<MenuBar*>(help->menuBar())->item(name);
             QVERIFY2(action, qPrintable(name));
             action->trigger();
         };
@@ -298,15 +299,21 @@ private slots:
             if (item == u"HelpAbout") return m_app->aboutBox(App::Make::No);
             return m_app->selfTest(App::Make::No);
         };
-        QVERIFY(m_app->handleMenu(command));
+        // Chosen in the main menu bar.
+        const auto choose = [this](const QString& item) {
+            QAction* action = m_app->menuBar()->item(item);
+            QVERIFY2(action, qPrintable(item));
+            action->trigger();
+        };
+        choose(command);
         QWidget* window = windowOf(command);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QVERIFY(m_app->handleMenu(other));
+        choose(other);
         QVERIFY(QTest::qWaitForWindowActive(windowOf(other)));
         QVERIFY(!window->isActiveWindow());
 
-        QVERIFY(m_app->handleMenu(command));
+        choose(command);
         QCOMPARE(windowOf(command), window);
         QTRY_COMPARE(QApplication::activeWindow(), window);
     }

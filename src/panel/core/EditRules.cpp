@@ -1,5 +1,6 @@
 #include "panel/core/EditRules.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/DayCount.h"
@@ -32,9 +33,13 @@ EditOutcome fail(EditOutcome out, const char* message, int field, bool clear) {
     return fail(std::move(out), QString::fromLatin1(message), field, clear);
 }
 
+const QString kYearMessage = QStringLiteral("Year must be at least 8.");
+const QString kMonthMessage = QStringLiteral("Month must be 1 through 12.");
+const QString kDayMessage = QStringLiteral("Day must be 1 through 31.");
+
 // An appointment's year: two digits from 08 on.
 DateFault yearFault(const QString& year) {
-    if (val(year) < 8) return {kYear, QStringLiteral("Year must be at least 8.")};
+    if (val(year) < 8) return {kYear, kYearMessage};
     return {};
 }
 
@@ -42,8 +47,8 @@ DateFault yearFault(const QString& year) {
 DateFault monthDayFault(const QString& monthText, const QString& dayText, bool leap) {
     const double month = val(monthText);
     const double day = val(dayText);
-    if (month < 1 || month > 12) return {kMonth, QStringLiteral("Month must be 1 through 12.")};
-    if (day < 1 || day > 31) return {kDay, QStringLiteral("Day must be 1 through 31.")};
+    if (month < 1 || month > 12) return {kMonth, kMonthMessage};
+    if (day < 1 || day > 31) return {kDay, kDayMessage};
     const int last = daycount::daysInMonth(static_cast<int>(month), leap);
     if (day > last) return {kDay, QStringLiteral("Day must be 1 through ") + str(last) + u'.'};
     return {};
@@ -51,9 +56,16 @@ DateFault monthDayFault(const QString& monthText, const QString& dayText, bool l
 
 }  // namespace
 
-DateFault appointmentDateFault(const QString& year, const QString& month, const QString& day) {
-    const DateFault fault = yearFault(year);
-    if (!fault.ok()) return fault;
+DateFault realDateFault(const QString& year, const QString& month, const QString& day) {
+    // Blanks aside, digits only: what the fields' masks let through.
+    const auto wholeNumber = [](const QString& s) {
+        const QString t = s.trimmed();
+        return !t.isEmpty() &&
+               std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!wholeNumber(year)) return {kYear, kYearMessage};
+    if (!wholeNumber(month)) return {kMonth, kMonthMessage};
+    if (!wholeNumber(day)) return {kDay, kDayMessage};
     return monthDayFault(month, day, daycount::isLeapYear(val(year)));
 }
 

@@ -35,6 +35,7 @@ struct DateFault {
     bool ok() const { return field < 0; }
 };
 
-// The entry checks an appointment's year, month and day pass through, with the messages the
-// add command shows: for a command that moves a date taken from the fields.
-DateFault appointmentDateFault(const QString& year, const QString& month, const QString& day);
+// The first field of a date that is no real date, with the entry checks' message for it: a year
+// that is no whole number, a month outside 1 to 12, a day outside its month (February's length
+// by the year's leap value). For the delays, which move whatever year the fields hold.
+DateFault realDateFault(const QString& year, const QString& month, const QString& day);

@@ -217,6 +217,23 @@ QVariant ReminderList::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+QVariant ReminderList::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kCellCount)
+        return m_columnNames[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool ReminderList::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                 int role) {
+    if (orientation != Qt::Horizontal || role != Qt::EditRole || section < 0 ||
+        section >= kCellCount)
+        return false;
+    m_columnNames[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
 bool ReminderList::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
     setCell(index.row(), index.column(), value.toString());

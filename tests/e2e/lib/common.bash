@@ -139,6 +139,17 @@ cancel_print_dialog() {  # waits for the print dialog of the program $1, checks 
     viewable "$2" || fail "the announcement did not come back after the print dialog"
 }
 
+start_session_bus() {  # starts a session bus of the script's own, its socket in the script's
+                       # folder, and exports its address
+    start_bg dbus-daemon --session --nofork --address="unix:dir=$e2e_dir" --print-address=3 \
+        3>"$e2e_dir/bus" 2>"$e2e_dir/bus.err"
+    local _
+    for _ in $(seq 100); do [[ -s $e2e_dir/bus ]] && break; sleep 0.1; done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$e2e_dir/bus")
+    [[ -n $DBUS_SESSION_BUS_ADDRESS ]] || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 start_openbox() {  # starts openbox as the window manager and waits until it manages the screen
     command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps --test)"
     start_bg openbox --sm-disable >/dev/null 2>&1
