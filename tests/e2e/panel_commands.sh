@@ -54,6 +54,7 @@ line_of() { awk -F'\t' -v w="$1" '$7 == w' "$log"; }
 soon() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
 is_line() { [[ $(line_of "$1") == "$2" ]]; }
 help_row_saved() { [[ $(cut -f7 "$log" | grep -c '^Tickora is ') -eq 1 ]]; }
+restored() { ! xprop -id "$panel" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 mechanic_gone() { [[ -z $(line_of Mechanic) ]]; }
 
 # A year before 08 is delayed like any other; the row stays first. The Help window of the first
@@ -100,7 +101,11 @@ is_line Dentist "$dentist" || fail "Delete after Down took Dentist: $(cat "$log"
 # A delay after minimise and restore has no row to act on.
 row_at 2
 xdotool windowminimize --sync "$panel"
+# The program reads the window's state when it hears of a change: a restore that comes before it
+# has read the minimised state would look like no change at all.
+sleep 0.5
 xdotool windowactivate --sync "$panel"
+soon restored || fail "the Control Panel was not restored"
 sleep 0.3
 before=$(cat "$log")
 delay_day
