@@ -1,5 +1,6 @@
 // The yardstick for start-up: a bare Qt window with a menu bar. Once it has painted, it prints
-// the time since it was started and its resident memory, and quits.
+// the time since it was started and its resident memory, and quits; with --stay it stays open
+// instead, as the yardstick for idling.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -15,10 +16,11 @@ int main(int argc, char** argv) {
     window.setCentralWidget(new QWidget);
     window.centralWidget()->setFixedSize(596, 382);
     window.show();
+    const bool stay = app.arguments().contains(QStringLiteral("--stay"));
     QTimer::singleShot(0, &app, [&] {
         window.repaint();
         printProbeFigures();
-        app.quit();
+        if (!stay) app.quit();
     });
     return app.exec();
 }

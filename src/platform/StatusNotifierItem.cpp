@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
-#include <QDBusConnectionInterface>
+#include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QImage>
@@ -41,18 +41,44 @@ const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kItemPath = QStringLiteral("/StatusNotifierItem");
 const QString kMenuPath = QStringLiteral("/MenuBar");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString kHostProperty = QStringLiteral("IsStatusNotifierHostRegistered");
+const QString kBusService = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
-QDBusMessage hostQuery() {
+QDBusMessage watcherProperty(const QString& name) {
     QDBusMessage query =
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kProperties, "Get");
-    query << kWatcherService << kHostProperty;
+    query << kWatcherService << name;
     return query;
 }
 
-bool hostIn(const QDBusMessage& reply) {
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-           reply.arguments().front().value<QDBusVariant>().variant().toBool();
+QDBusMessage busCall(const QString& method) {
+    return QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, method);
+}
+
+bool isError(const QDBusMessage& reply) {
+    return reply.type() != QDBusMessage::ReplyMessage;
+}
+
+// No answer in time: the watcher may be stopped, and may still answer once it runs again.
+bool unanswered(const QDBusMessage& reply) {
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return isError(reply) && (type == QDBusError::NoReply || type == QDBusError::Timeout);
+}
+
+QVariant propertyIn(const QDBusMessage& reply) {
+    return isError(reply) || reply.arguments().isEmpty()
+               ? QVariant()
+               : reply.arguments().front().value<QDBusVariant>().variant();
+}
+
+// The watcher lists an item as its bus name, or as the name and the object's path.
+bool lists(const QVariant& items, const QStringList& names) {
+    const QStringList entries = items.canConvert<QDBusArgument>()
+                                    ? qdbus_cast<QStringList>(items.value<QDBusArgument>())
+                                    : items.toStringList();
+    for (const QString& entry : entries)
+        if (names.contains(entry.section(QLatin1Char('/'), 0, 0))) return true;
+    return false;
 }
 
 QList<StatusNotifierPixmap> pixmapsOf(const QIcon& icon) {
@@ -172,15 +198,44 @@ StatusNotifierItem::StatusNotifierItem()
     qDBusRegisterMetaType<StatusNotifierToolTip>();
     new StatusNotifierItemAdaptor(this);
     connect(m_menu, &DBusMenuExporter::menuAboutToShow, this, &StatusNotifierItem::menuAboutToShow);
+    if (!m_bus.isConnected()) {
+        m_watcherKnown = m_hostKnown = true;
+        return;
+    }
+    m_watcher = new QDBusServiceWatcher(kWatcherService, m_bus,
+                                        QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(
+        m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+        [this](const QString&, const QString&, const QString& owner) { watcherOwnerIs(owner); });
+    // From any sender: naming the watcher would make Qt ask the bus for its owner and wait.
+    for (const char* name : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+        m_bus.connect(QString(), kWatcherPath, kWatcherService, QLatin1String(name), this,
+                      SLOT(onHostChanged()));
+    for (const char* name : {"StatusNotifierItemRegistered", "StatusNotifierItemUnregistered"})
+        m_bus.connect(QString(), kWatcherPath, kWatcherService, QLatin1String(name), this,
+                      SLOT(onItemsChanged()));
+    // The owner changes the watcher reports after this answer come after it.
+    ask(busCall(QStringLiteral("GetNameOwner")) << kWatcherService,
+        [this](const QDBusMessage& reply) {
+            watcherOwnerIs(isError(reply) ? QString() : reply.arguments().value(0).toString());
+        });
 }
 
 StatusNotifierItem::~StatusNotifierItem() {
     hide();
 }
 
-bool StatusNotifierItem::hostAvailable() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && hostIn(bus.call(hostQuery(), QDBus::Block, 2000));
+template <class Answer>
+void StatusNotifierItem::ask(const QDBusMessage& call, Answer answer) {
+    ++m_awaiting;
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, answer](QDBusPendingCallWatcher* reply) {
+                reply->deleteLater();
+                --m_awaiting;
+                answer(reply->reply());
+                emit changed();
+            });
 }
 
 void StatusNotifierItem::setTitle(const QString& title) {
@@ -197,7 +252,21 @@ void StatusNotifierItem::setMenu(QMenu* menu) {
     m_menu->setMenu(menu);
 }
 
-// Puts the item and its menu on the bus under a name of their own.
+void StatusNotifierItem::watcherOwnerIs(const QString& owner) {
+    if (m_watcherKnown && owner == m_watcherOwner) return;
+    m_watcherKnown = true;
+    m_watcherOwner = owner;
+    ++m_watcherGeneration;
+    m_hostKnown = owner.isEmpty();
+    m_hostRegistered = m_listed = m_registrationFailed = false;
+    if (!owner.isEmpty()) {
+        askForHost();
+        registerWithWatcher();
+    }
+    emit changed();
+}
+
+// Puts the item and its menu on the bus.
 bool StatusNotifierItem::publish() {
     if (!m_bus.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors) ||
         !m_bus.registerObject(kMenuPath, m_menu, QDBusConnection::ExportAdaptors)) {
@@ -205,107 +274,136 @@ bool StatusNotifierItem::publish() {
         std::fprintf(stderr, "tickora: the \u25BC item could not be put on the session bus.\n");
         return false;
     }
+    return true;
+}
+
+// A name of its own on the bus, under which the watcher and the hosts find it.
+void StatusNotifierItem::requestName() {
     static int instance = 0;
-    const QString pid = QString::number(QCoreApplication::applicationPid());
-    for (int tries = 0; tries < 100; ++tries) {
-        const QString name =
-            QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(pid).arg(++instance);
-        if (m_bus.registerService(name)) {
-            m_service = name;
-            return true;
-        }
+    if (++m_nameTries > 100) {
+        std::fprintf(stderr, "tickora: the \u25BC item found no free name on the session bus.\n");
+        return;
     }
-    m_bus.unregisterObject(kMenuPath);
-    m_bus.unregisterObject(kItemPath);
-    std::fprintf(stderr, "tickora: the \u25BC item found no free name on the session bus.\n");
-    return false;
+    const QString name = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++instance);
+    constexpr uint kDoNotQueue = 4;
+    constexpr uint kPrimaryOwner = 1;
+    constexpr uint kAlreadyOwner = 4;
+    const int showing = m_showing;
+    ask(busCall(QStringLiteral("RequestName")) << name << kDoNotQueue,
+        [this, name, showing](const QDBusMessage& reply) {
+            const uint result = isError(reply) ? 0 : reply.arguments().value(0).toUInt();
+            const bool given = result == kPrimaryOwner || result == kAlreadyOwner;
+            if (showing != m_showing) {
+                if (given) m_bus.send(busCall(QStringLiteral("ReleaseName")) << name);
+            } else if (given) {
+                m_service = name;
+                registerWithWatcher();
+            } else if (isError(reply)) {
+                std::fprintf(stderr,
+                             "tickora: the \u25BC item could not take a name on the session "
+                             "bus: %s\n",
+                             qPrintable(reply.errorMessage()));
+            } else {
+                requestName();
+            }
+        });
 }
 
 void StatusNotifierItem::show() {
     if (m_wanted) return;
     m_wanted = true;
-    if (!m_bus.isConnected() || !publish()) return;
-    if (!m_watcher) {
-        m_watcher = new QDBusServiceWatcher(
-            kWatcherService, m_bus,
-            QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
-            this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this,
-                &StatusNotifierItem::registerWithWatcher);
-        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
-                [this] { update(false, false); });
-        m_bus.connect(kWatcherService, kWatcherPath, kWatcherService,
-                      QStringLiteral("StatusNotifierHostRegistered"), this,
-                      SLOT(onHostRegistered()));
-        m_bus.connect(kWatcherService, kWatcherPath, kWatcherService,
-                      QStringLiteral("StatusNotifierHostUnregistered"), this,
-                      SLOT(onHostUnregistered()));
-    }
-    // With a host there now, the item counts as shown at once, so that nobody offers its menu
-    // elsewhere in the meantime; the watcher's answer to the registration settles it.
-    if (hostIn(m_bus.call(hostQuery(), QDBus::Block, 2000))) update(true, true);
-    if (m_bus.interface()->isServiceRegistered(kWatcherService)) registerWithWatcher();
+    if (!m_bus.isConnected()) return;
+    m_published = publish();
+    if (!m_published) return;
+    m_nameTries = 0;
+    requestName();
 }
 
 void StatusNotifierItem::hide() {
     if (!m_wanted) return;
+    m_wanted = false;
+    ++m_showing;
     if (!m_service.isEmpty()) {
         // The watcher drops the item when its name leaves the bus.
-        m_bus.unregisterService(m_service);
-        m_bus.unregisterObject(kMenuPath);
-        m_bus.unregisterObject(kItemPath);
+        m_bus.send(busCall(QStringLiteral("ReleaseName")) << m_service);
         m_service.clear();
     }
-    const bool wasShown = isShown();
-    m_wanted = false;
-    m_registered = false;
-    if (wasShown) emit shownChanged(false);
+    if (m_published) {
+        m_bus.unregisterObject(kMenuPath);
+        m_bus.unregisterObject(kItemPath);
+        m_published = false;
+    }
+    m_registeredWith = -1;
+    m_listed = m_registrationFailed = false;
+    emit changed();
 }
 
 void StatusNotifierItem::registerWithWatcher() {
-    if (!m_wanted || m_service.isEmpty()) return;
+    if (!m_wanted || m_service.isEmpty() || m_watcherOwner.isEmpty() ||
+        m_registeredWith == m_watcherGeneration)
+        return;
+    m_registeredWith = m_watcherGeneration;
     QDBusMessage call = QDBusMessage::createMethodCall(
         kWatcherService, kWatcherPath, kWatcherService, "RegisterStatusNotifierItem");
     call << m_service;
-    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* reply) {
-                reply->deleteLater();
-                if (!m_wanted) return;
-                if (reply->isError()) {
-                    std::fprintf(stderr, "tickora: the tray did not take the \u25BC item: %s\n",
-                                 qPrintable(reply->error().message()));
-                    update(false, m_hostPresent);
-                    return;
-                }
-                update(true, m_hostPresent);
-                askForHost();
-            });
+    const int generation = m_watcherGeneration;
+    ask(call, [this, generation](const QDBusMessage& reply) {
+        if (generation != m_watcherGeneration || !m_wanted) return;
+        if (isError(reply) && !unanswered(reply)) {
+            std::fprintf(stderr, "tickora: the tray did not take the \u25BC item: %s\n",
+                         qPrintable(reply.errorMessage()));
+            m_registrationFailed = true;
+            m_listed = false;
+            return;
+        }
+        // Unanswered, the registration waits in the watcher's queue all the same.
+        askForItems();
+    });
 }
 
 void StatusNotifierItem::askForHost() {
-    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(hostQuery()), this);
-    connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* reply) {
-                reply->deleteLater();
-                update(m_registered, hostIn(reply->reply()));
-            });
+    const int generation = m_watcherGeneration;
+    ask(watcherProperty(QStringLiteral("IsStatusNotifierHostRegistered")),
+        [this, generation](const QDBusMessage& reply) {
+            if (generation != m_watcherGeneration) return;
+            if (unanswered(reply)) {
+                askForHost();
+                return;
+            }
+            m_hostKnown = true;
+            m_hostRegistered = propertyIn(reply).toBool();
+        });
 }
 
-void StatusNotifierItem::onHostRegistered() {
-    update(m_registered, true);
+void StatusNotifierItem::askForItems() {
+    const int generation = m_watcherGeneration;
+    ask(watcherProperty(QStringLiteral("RegisteredStatusNotifierItems")),
+        [this, generation](const QDBusMessage& reply) {
+            if (generation != m_watcherGeneration || !m_wanted) return;
+            if (unanswered(reply)) {
+                askForItems();
+                return;
+            }
+            if (isError(reply) && m_itemsUntoldBy != generation) {
+                m_itemsUntoldBy = generation;
+                std::fprintf(stderr,
+                             "tickora: the tray does not tell whether it shows the \u25BC item: "
+                             "%s\n",
+                             qPrintable(reply.errorMessage()));
+            }
+            m_listed = lists(propertyIn(reply), {m_service, m_bus.baseService()});
+        });
 }
 
-// Another host may still be there.
-void StatusNotifierItem::onHostUnregistered() {
-    askForHost();
+// A host came or went; another one may still be there.
+void StatusNotifierItem::onHostChanged() {
+    if (!m_watcherOwner.isEmpty()) askForHost();
 }
 
-void StatusNotifierItem::update(bool registered, bool hostPresent) {
-    const bool wasShown = isShown();
-    m_registered = registered;
-    m_hostPresent = hostPresent;
-    if (isShown() != wasShown) emit shownChanged(isShown());
+void StatusNotifierItem::onItemsChanged() {
+    if (m_registeredWith == m_watcherGeneration && !m_registrationFailed) askForItems();
 }
 
 #include "StatusNotifierItem.moc"

@@ -135,12 +135,16 @@ void App::createOverlay(const QRect& available) {
 
 void App::createStatusItem() {
     m_statusItem = std::make_unique<MyStatusItem>();
+    // Until the trays have answered, the menu bars and the wash carry the commands.
+    offerCommandsInTray(false);
+    connect(m_statusItem.get(), &MyStatusItem::traySettled, this, [this](bool shown) {
+        offerCommandsInTray(shown);
+        if (!shown) tellWhereTheCommandsAre(TrayNews::NoneAtStart);
+    });
+    connect(m_statusItem.get(), &MyStatusItem::trayShownChanged, this, &App::trayChanged);
     m_statusItem->putInTray();
     m_statusItem->setTitle(QStringLiteral("\u25BC"));
     m_statusItem->buildMenu(m_statusCommands);
-    offerCommandsInTray(m_statusItem->trayShown());
-    if (!m_trayShown) tellWhereTheCommandsAre(TrayNews::NoneAtStart);
-    connect(m_statusItem.get(), &MyStatusItem::trayShownChanged, this, &App::trayChanged);
 }
 
 void App::trayChanged(bool shown) {

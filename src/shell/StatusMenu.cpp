@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/StatusNotifierItem.h"
+#include "platform/XSystemTray.h"
 #include "platform/core/DebugLog.h"
 
 namespace {
@@ -43,92 +44,124 @@ QPoint menuPosition(const QRect& anchor, const QSize& menu) {
 }
 }  // namespace
 
-MyStatusItem::MyStatusItem()
-    : m_qtTrayOnDBus(StatusNotifierItem::hostAvailable()),
-      m_tray(new QSystemTrayIcon(this)),
-      m_notifier(new StatusNotifierItem) {
+MyStatusItem::MyStatusItem() : m_notifier(new StatusNotifierItem), m_xTray(new XSystemTray) {
     m_notifier->setParent(this);
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MyStatusItem::activated);
+    m_xTray->setParent(this);
     connect(m_notifier, &StatusNotifierItem::activated, this, &MyStatusItem::notifierActivated);
     connect(m_notifier, &StatusNotifierItem::contextMenuRequested, this,
             &MyStatusItem::notifierActivated);
     connect(m_notifier, &StatusNotifierItem::secondaryActivated, this, &MyStatusItem::onClick);
     // A host that opens the menu itself tells the item so: that is the click.
     connect(m_notifier, &StatusNotifierItem::menuAboutToShow, this, &MyStatusItem::onClick);
-    connect(m_notifier, &StatusNotifierItem::shownChanged, this, [this] { follow(); });
-    // Qt tells of no X tray that comes or goes: it is looked for every second.
-    m_xTrayCheck.setInterval(1000);
-    connect(&m_xTrayCheck, &QTimer::timeout, this, [this] { follow(); });
+    connect(m_notifier, &StatusNotifierItem::changed, this, &MyStatusItem::follow);
+    connect(m_xTray, &XSystemTray::changed, this, &MyStatusItem::follow);
+    // A tray that has not answered by then is taken as none, until it shows the item.
+    m_settleDeadline.setSingleShot(true);
+    m_settleDeadline.setInterval(2000);
+    connect(&m_settleDeadline, &QTimer::timeout, this, [this] { settle(trayVerdict(facts())); });
 }
 
 MyStatusItem::~MyStatusItem() {
-    disconnect(m_notifier, nullptr, this, nullptr);  // its going is no tray's going
-    m_tray->setContextMenu(nullptr);
-    m_tray->hide();
+    // Their going is no tray's going.
+    disconnect(m_notifier, nullptr, this, nullptr);
+    disconnect(m_xTray, nullptr, this, nullptr);
+    if (m_tray) {
+        m_tray->setContextMenu(nullptr);
+        m_tray->hide();
+    }
     m_notifier->setMenu(nullptr);
     m_notifier->hide();
 }
 
 void MyStatusItem::putInTray() {
-    m_notifier->show();
     m_inTray = true;
+    m_notifier->show();
+    m_settleDeadline.start();
     follow();
-    m_xTrayCheck.start();
 }
 
 void MyStatusItem::setTitle(const QString& title) {
     m_title = title;
-    const QIcon icon = triangleIcon();
-    m_tray->setIcon(icon);
+    m_icon = triangleIcon();
+    if (m_tray) m_tray->setIcon(m_icon);
     m_notifier->setTitle(title);
-    m_notifier->setIcon(icon);
+    m_notifier->setIcon(m_icon);
     follow();
 }
 
 void MyStatusItem::setMenu(QMenu* menu) {
-    m_tray->setContextMenu(menu);
+    if (m_tray) m_tray->setContextMenu(menu);
     m_notifier->setMenu(menu);
     m_menu.reset(menu);
 }
 
 void MyStatusItem::removeFromTray() {
-    m_inTray = false;
-    m_xTrayCheck.stop();
     // Taken out on purpose: no tray went away, whatever the hiding below signals.
-    m_shown = false;
-    m_tray->hide();
+    m_inTray = false;
+    m_settled = true;
+    m_settleDeadline.stop();
+    m_shownBy = TrayKind::None;
     m_notifier->hide();
-}
-
-bool MyStatusItem::trayShown() const {
-    return m_shown;
+    follow();
 }
 
 QString MyStatusItem::trayKind() const {
-    return m_notifier->isShown() ? QStringLiteral("StatusNotifierItem") : QStringLiteral("XEmbed");
+    return m_shownBy == TrayKind::StatusNotifierItem ? QStringLiteral("StatusNotifierItem")
+                                                     : QStringLiteral("XEmbed");
 }
 
-bool MyStatusItem::xTrayAvailable() const {
-    return !m_qtTrayOnDBus && QSystemTrayIcon::isSystemTrayAvailable();
+TrayFacts MyStatusItem::facts() const {
+    TrayFacts facts;
+    facts.wanted = m_inTray;
+    facts.watcherKnown = m_notifier->watcherKnown();
+    facts.watcherOnBus = m_notifier->watcherOnBus();
+    facts.hostKnown = m_notifier->hostKnown();
+    facts.hostRegistered = m_notifier->hostRegistered();
+    facts.itemListed = m_notifier->listed();
+    facts.registrationFailed = m_notifier->registrationFailed();
+    facts.awaitingBus = m_notifier->awaitingAnswer();
+    facts.qtTray = m_qtTray;
+    facts.xDisplay = m_xTray->onXDisplay();
+    facts.xTrayOwned = m_xTray->trayOwned();
+    facts.xIconDocked = m_xTray->iconDocked();
+    return facts;
+}
+
+void MyStatusItem::makeTrayIcon() {
+    m_tray = new QSystemTrayIcon(this);
+    if (!m_icon.isNull()) m_tray->setIcon(m_icon);
+    m_tray->setContextMenu(m_menu.get());
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MyStatusItem::activated);
 }
 
 void MyStatusItem::follow() {
-    const bool notifierShown = m_notifier->isShown();
-    const bool xTray = xTrayAvailable();
-    // One icon, not two: the X tray gets it only where no StatusNotifierItem host shows it.
-    const bool inXTray = m_inTray && xTray && !notifierShown && !m_tray->icon().isNull();
-    if (inXTray && (!m_tray->isVisible() || !m_xTrayWas)) {
-        // A tray that came, or came back, gets the icon anew.
-        m_tray->hide();
-        m_tray->show();
-    } else if (!inXTray && m_tray->isVisible()) {
-        m_tray->hide();
+    if (m_qtTray == QtTrayProtocol::Undecided) {
+        m_qtTray = qtTrayProtocol(facts());
+        if (m_qtTray == QtTrayProtocol::XEmbed) makeTrayIcon();
     }
-    m_xTrayWas = xTray;
-    const bool shown = m_inTray && (notifierShown || inXTray);
-    if (shown == m_shown) return;
-    m_shown = shown;
-    emit trayShownChanged(shown);
+    const TrayVerdict verdict = trayVerdict(facts());
+    // Shown, Qt's icon stays there for an X tray to dock, also one that comes later or again.
+    const bool offerXIcon = verdict.offerXIcon && !m_icon.isNull();
+    if (m_tray && offerXIcon != m_tray->isVisible()) {
+        m_tray->setVisible(offerXIcon);
+        if (!offerXIcon) m_xTray->forgetDock();
+    }
+    if (!m_inTray) return;
+    if (!m_settled) {
+        if (verdict.settled) settle(verdict);
+        return;
+    }
+    const bool wasShown = trayShown();
+    m_shownBy = verdict.shownBy;
+    if (trayShown() != wasShown) emit trayShownChanged(trayShown());
+}
+
+void MyStatusItem::settle(const TrayVerdict& verdict) {
+    if (m_settled) return;
+    m_settled = true;
+    m_settleDeadline.stop();
+    m_shownBy = verdict.shownBy;
+    emit traySettled(trayShown());
 }
 
 void MyStatusItem::onClick() {

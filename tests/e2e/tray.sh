@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a tray host: the "▼" icon docks in the tray, also when
-# the tray starts after the program, and again when the tray goes and comes back; a left click writes "Statusitem.Action" and opens the
+# the tray starts after the program, and again when the tray goes and comes back, each time
+# learned from the X server's events; a left click writes "Statusitem.Action" and opens the
 # nine-item menu; its last item quits, which takes the icon out and saves the settings. With a
 # message box of the program open over an announcement, the menu still opens and "Thanks for
 # the Reminder" takes the wash away.
@@ -47,6 +48,7 @@ pid=$!
 icon=$(docked_icon) || fail "the icon did not dock in the tray"
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 (( WIDTH > 0 && HEIGHT > 0 )) || fail "the icon has no size"
+! grep -q 'system tray' "$config/first.err" || fail "the tray was missed at start"
 
 # A left click opens the menu, just under the icon (the tray is at the top right).
 menu=$(open_menu "$icon") || fail "a left click opened no menu"
@@ -78,6 +80,12 @@ wait "$tray" 2>/dev/null || true
 wait_for "$config/later.err" 'tickora: the system tray went away' || fail "no word about the tray leaving"
 start_tray
 docked_icon >/dev/null || fail "the icon did not dock when the tray came back"
+for _ in $(seq 50); do
+    [[ $(grep -c 'tickora: a system tray appeared' "$config/later.err") -eq 2 ]] && break
+    sleep 0.1
+done
+[[ $(grep -c 'tickora: a system tray appeared' "$config/later.err") -eq 2 ]] ||
+    fail "no word about the tray coming back"
 stop "$pid" "$config/later.err"
 
 # An appointment of today that has come due: the day's schedule is announced at start-up.

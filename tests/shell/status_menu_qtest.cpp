@@ -154,6 +154,16 @@ private slots:
         QVERIFY(helpMenu->menuAction()->isVisible());
     }
 
+    // Until the trays have answered, the menu bars carry the commands; a tray that shows the
+    // item from the start takes them at once.
+    void theFirstWordOnTheTrayPlacesTheCommands() {
+        QMenu* panelMenu = barStatusMenu(m_panel);
+        QVERIFY(panelMenu->menuAction()->isVisible());
+        emit statusItem()->traySettled(true);
+        QVERIFY(!panelMenu->menuAction()->isVisible());
+        QVERIFY(!barStatusMenu(app().helpWindow())->menuAction()->isVisible());
+    }
+
     // The wash's two buttons are the first two commands.
     void washButtonsAnswerTheAnnouncement() {
         announce(QStringLiteral("Reminder - Dentist"));

@@ -9,7 +9,10 @@ that DBUS_SESSION_BUS_ADDRESS names. It writes what happens to standard output, 
 and takes commands on standard input, one a line:
     activate X Y                 Activate(X, Y) on the item
     click LABEL                  the dbusmenu event "clicked" on the entry titled LABEL
-It ends when its input ends.
+    host off                     the host goes, the watcher stays (as when plasmashell ends)
+    host on                      a host comes back
+It ends when its input ends. Started with --refuse, the watcher answers every registration with
+the error GNOME's AppIndicator extension gave once, and lists nothing.
 """
 import sys
 
@@ -29,9 +32,11 @@ def say(line):
 
 
 class Watcher(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, refuse):
         super().__init__(bus, "/StatusNotifierWatcher")
         self.bus = bus
+        self.refuse = refuse
+        self.host = True
         self.items = {}  # bus name -> object path
         self.entries = {}  # menu label -> entry id
         bus.add_signal_receiver(self.owner_changed, "NameOwnerChanged",
@@ -40,6 +45,10 @@ class Watcher(dbus.service.Object):
     @dbus.service.method(WATCHER, in_signature="s", out_signature="",
                          sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
+        if self.refuse:
+            say("refused " + service)
+            raise dbus.DBusException("Argument two may not be null",
+                                     name="org.gnome.gjs.JSError.TypeError")
         name, path = (sender, service) if service.startswith("/") else (service,
                                                                          "/StatusNotifierItem")
         self.items[name] = path
@@ -63,11 +72,15 @@ class Watcher(dbus.service.Object):
     def StatusNotifierHostRegistered(self):
         pass
 
+    @dbus.service.signal(WATCHER, signature="")
+    def StatusNotifierHostUnregistered(self):
+        pass
+
     def properties(self):
         return {
             "RegisteredStatusNotifierItems": dbus.Array(
                 [n + p for n, p in self.items.items()], signature="s"),
-            "IsStatusNotifierHostRegistered": dbus.Boolean(True),
+            "IsStatusNotifierHostRegistered": dbus.Boolean(self.host),
             "ProtocolVersion": dbus.Int32(0),
         }
 
@@ -113,6 +126,14 @@ class Watcher(dbus.service.Object):
 
     def command(self, line):
         words = line.split(None, 1)
+        if words and words[0] == "host":
+            self.host = words[1] == "on"
+            if self.host:
+                self.StatusNotifierHostRegistered()
+            else:
+                self.StatusNotifierHostUnregistered()
+            say("host " + words[1])
+            return
         if not words or not self.items:
             say("no item for: " + line)
             return
@@ -133,7 +154,7 @@ class Watcher(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    watcher = Watcher(bus)
+    watcher = Watcher(bus, "--refuse" in sys.argv[1:])
     keep = [dbus.service.BusName(WATCHER, bus, do_not_queue=True),
             dbus.service.BusName("org.kde.StatusNotifierHost-%d" % GLib.get_real_time(), bus)]
     watcher.StatusNotifierHostRegistered()
