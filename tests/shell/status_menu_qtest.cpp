@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -154,16 +155,16 @@ private slots:
         QVERIFY(helpMenu->menuAction()->isVisible());
     }
 
-    // The wash's two buttons are the first two commands.
+    // The wash's two buttons give the two answering commands.
     void washButtonsAnswerTheAnnouncement() {
         announce(QStringLiteral("Reminder - Dentist"));
-        emit overlay()->thanksClicked();
+        overlay()->thanksButton()->click();
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
         QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Off);
 
         announce(QStringLiteral("Reminder - Dentist"));
-        emit overlay()->snoozeClicked();
+        overlay()->snoozeButton()->click();
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Once);
         snoozeTimer()->fire();
