@@ -43,6 +43,7 @@ wash_colour() {  # waits until the spot shows the colour $1 ("red green blue"); 
 
 start_openbox
 start_bg trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1
+wait_managed panel || fail "openbox did not take the tray's panel"
 printf '#Window1Position 150,150\n#MyAutoMin False\n#FirstLaunch False\n' >"$config/tickora.txt"
 appointment_today 9 00 AM DENTIST "Room 4" True False >"$config/tickoralog.txt"
 start_tickora 2>"$config/run.err"

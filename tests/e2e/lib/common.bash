@@ -255,6 +255,21 @@ overlay_window() {  # waits for the announcement's wash, the program's visible w
     return 1
 }
 
+wait_managed() {  # waits until the window manager manages the window named $1 (it is in the root's
+                  # _NET_CLIENT_LIST). Openbox may leave a map request that came while it started
+                  # unread until its next event, so each look nudges it with a request that
+                  # changes nothing (to the desktop it is on).
+    local _ id
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n $id ]] && xprop -root _NET_CLIENT_LIST | grep -qw "$(printf '0x%x' "$id")" &&
+            return 0
+        xdotool set_desktop 0 2>/dev/null || true
+        sleep 0.1
+    done
+    return 1
+}
+
 docked_icon() {  # waits for a window of the program inside the tray's panel (trayer) and prints
                  # its id
     local _ panel id
