@@ -45,10 +45,7 @@ void BM_EngineTickNothingToAnnounce(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineTickNothingToAnnounce)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_OverlayFitAndPaint(benchmark::State& state) {
-    QString text;
-    while (text.size() < state.range(0)) text += QStringLiteral("Meeting with the team ");
-    text.truncate(static_cast<int>(state.range(0)));
+void fitAndPaint(benchmark::State& state, const QString& text) {
     const int scale = overlayScaleFor(1360);
     QImage image(1360, 788, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -58,7 +55,30 @@ void BM_OverlayFitAndPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(layout);
     }
 }
+
+void BM_OverlayFitAndPaint(benchmark::State& state) {
+    QString text;
+    while (text.size() < state.range(0)) text += QStringLiteral("Meeting with the team ");
+    text.truncate(static_cast<int>(state.range(0)));
+    fitAndPaint(state, text);
+}
 BENCHMARK(BM_OverlayFitAndPaint)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A backlog of that many due appointments announced at once: only a screenful is laid out.
+void BM_OverlayFitAndPaintBacklog(benchmark::State& state) {
+    QStringList lines;
+    for (int i = 0; i < state.range(0); ++i)
+        lines << QStringLiteral("Reminder - You have an appointment - Appointment %1 at 9:00 AM")
+                     .arg(i);
+    fitAndPaint(state, lines.join(u'\n'));
+}
+BENCHMARK(BM_OverlayFitAndPaintBacklog)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// One name of that many characters.
+void BM_OverlayFitAndPaintLongName(benchmark::State& state) {
+    fitAndPaint(state, QString(static_cast<int>(state.range(0)), u'W'));
+}
+BENCHMARK(BM_OverlayFitAndPaintLongName)->Arg(300000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {

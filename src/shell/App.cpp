@@ -18,11 +18,14 @@
 #include "platform/Pause.h"
 #include "platform/Printing.h"
 #include "platform/Ui.h"
+#include "platform/XSelectionOwner.h"
 #include "platform/core/Date.h"
 #include "platform/core/Folders.h"
 #include "shell/MenuBars.h"
 #include "shell/Overlay.h"
 #include "shell/StatusMenu.h"
+#include "shell/core/DisplayPlatform.h"
+#include "shell/core/WashDesktop.h"
 #include "windows/AboutBox.h"
 #include "windows/Calendar.h"
 #include "windows/Help.h"
@@ -44,10 +47,6 @@ void bringForward(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
-
-// The two commands that answer an announcement, at their places in the status menu.
-constexpr int kThanksCommand = 0;
-constexpr int kSnoozeCommand = 1;
 
 // For the life of this a print command runs, its dialog first: the announcement steps aside,
 // and is back once the command is done, printed or cancelled. The printing that follows the
@@ -105,6 +104,8 @@ void App::onOpen() {
     }
     createStatusItem();
     controlPanel()->show();
+    // An announcement made as the Control Panel opened covers it, as one made later would.
+    if (m_overlay) m_overlay->coverWindow(controlPanel());
     // On a first launch the Help window opened while the Control Panel was being made;
     // it belongs in front of it.
     if (Help* help = helpWindow(Make::No)) {
@@ -126,11 +127,12 @@ void App::createOverlay(const QRect& available) {
         return;
     }
     m_overlay = std::move(window);
-    connect(m_overlay.get(), &MyOverlayWindow::thanksClicked, m_statusCommands[kThanksCommand],
-            &QAction::trigger);
-    connect(m_overlay.get(), &MyOverlayWindow::snoozeClicked, m_statusCommands[kSnoozeCommand],
-            &QAction::trigger);
-    m_overlay->setAnswerButtonsShown(!m_trayShown);
+    m_overlay->setAnswerActions(m_thanksCommand, m_snoozeCommand);
+    // A compositor that starts or stops during the run changes the wash.
+    m_compositor = std::make_unique<XSelectionOwner>(XSelectionOwner::onScreen("_NET_WM_CM_S"));
+    connect(m_compositor.get(), &XSelectionOwner::ownerChanged, this,
+            [this] { offerCommandsInTray(m_trayShown); });
+    offerCommandsInTray(m_trayShown);
 }
 
 void App::createStatusItem() {
@@ -157,7 +159,12 @@ void App::offerCommandsInTray(bool tray) {
     m_trayShown = tray;
     for (const QPointer<QMenu>& menu : std::as_const(m_barStatusMenus))
         if (menu) menu->menuAction()->setVisible(!tray);
-    if (m_overlay) m_overlay->setAnswerButtonsShown(!tray);
+    if (!m_overlay) return;
+    // Off X there is no selection to watch: a Wayland desktop composites every window.
+    const bool composited = !m_compositor->watching() || m_compositor->owned();
+    m_overlay->setComposited(composited);
+    m_overlay->setAnswerButtonsShown(wash::answerButtonsShown(
+        {tray, composited, displayplatform::waylandSession(displayplatform::fromProcess())}));
 }
 
 void App::tellWhereTheCommandsAre(TrayNews news) {
@@ -259,9 +266,14 @@ void App::addStatusMenu(MenuBar* bar) {
 // The status menu
 
 void App::makeStatusCommands() {
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        {"Thanks for the Reminder", [this] { dismissAnnouncement(); }},
-        {"  Remind me again in 5 minutes", [this] { snoozeAnnouncement(); }},
+    struct Command {
+        const char* title;
+        std::function<void()> run;
+        QAction** kept = nullptr;
+    };
+    const Command commands[] = {
+        {"Thanks for the Reminder", [this] { dismissAnnouncement(); }, &m_thanksCommand},
+        {"  Remind me again in 5 minutes", [this] { snoozeAnnouncement(); }, &m_snoozeCommand},
         {"  Show Appointments", [this] { showControlPanel(); }},
         {"  Show Calendar", [this] { showCalendarCommand(); }},
         {"  Print Appointment Details", [this] { printDetails(); }},
@@ -271,10 +283,11 @@ void App::makeStatusCommands() {
         // Quitting takes the tray away: not while its menu is still in its signal.
         {"  Quit", [this] { QTimer::singleShot(0, this, &App::quitCommand); }},
     };
-    for (const auto& [title, run] : commands) {
+    for (const auto& [title, run, kept] : commands) {
         auto* command = new QAction(QString::fromUtf8(title), this);
         command->setObjectName(QStringLiteral("StatusMenuItem%1").arg(m_statusCommands.size() + 1));
         connect(command, &QAction::triggered, this, run);
+        if (kept) *kept = command;
         m_statusCommands.append(command);
     }
 }

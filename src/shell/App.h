@@ -30,6 +30,7 @@ class QWidget;
 class SelfTest;
 class UpdateWindow;
 class Window1;
+class XSelectionOwner;
 
 // The application: it owns the run's state and every window, makes the pieces of the interface
 // when they are first needed and wires them together. Each command is one action it owns: the
@@ -111,7 +112,8 @@ private:
     MenuBar1* newMainMenuBar();
     // Gives the bar the "▼" menu, shown while no tray carries the commands.
     void addStatusMenu(MenuBar* bar);
-    // Offers the commands in the tray, or in the menu bars and on the wash.
+    // Offers the commands in the tray, or in the menu bars; the wash answers itself too where
+    // it stops or hides what lies under it.
     void offerCommandsInTray(bool tray);
     void trayChanged(bool shown);
     enum class TrayNews { NoneAtStart, Appeared, WentAway };
@@ -151,6 +153,9 @@ private:
     RunState m_state;
     QList<QAction*> m_statusCommands;
     std::unique_ptr<MenuCommands> m_menuCommands;
+    // The two that answer an announcement, on the wash's buttons too.
+    QAction* m_thanksCommand = nullptr;
+    QAction* m_snoozeCommand = nullptr;
     // The menu bars' "▼" menus; each goes with its bar.
     QList<QPointer<QMenu>> m_barStatusMenus;
     // A tray shows the status item, and its menu carries the commands.
@@ -158,6 +163,8 @@ private:
     Announcer m_announcer;
     QPointer<MenuBar1> m_menuBar;
     std::unique_ptr<MyOverlayWindow> m_overlay;
+    // The owner of the X screen's compositor selection: the wash is opaque without one.
+    std::unique_ptr<XSelectionOwner> m_compositor;
     std::unique_ptr<MyStatusItem> m_statusItem;
     WindowSlot<Window1> m_panel;
     WindowSlot<Help> m_help;

@@ -17,6 +17,7 @@ public:
     void setPixelSize(int pixels) override { m_pixels = pixels; }
 
     int breakLine(int start, int) override {
+        ++breaks;
         int end = 0;
         for (int length : m_lengths) {
             end += length;
@@ -26,12 +27,16 @@ public:
     }
 
     overlay::LineExtent measure(int start, int end) override {
+        ++measures;
         int offset = 0;
         size_t i = 0;
         while (offset + m_lengths[i] <= start) offset += m_lengths[i++];
         const double h = m_heights[i] * m_pixels;
         return {0.75 * h, 0.25 * h, static_cast<double>(end - start)};
     }
+
+    int breaks = 0;
+    int measures = 0;
 
 private:
     std::vector<int> m_lengths;
@@ -61,8 +66,35 @@ TEST(OverlayLayout, ABlockTooTallEvenAtTheSmallestSizeStartsAtTheTop) {
     FakeMeasurer measurer(lengths, std::vector<double>(400, 2.0));
     const overlay::Layout layout = overlay::layoutOverlay(measurer, 1200, 1360, 500, 4);
     EXPECT_EQ(layout.factor, 1);
-    ASSERT_EQ(layout.lines.size(), 400u);
+    // Lines of 8 pixels on 500: the 63 that are on screen, the last one cut by the foot.
+    ASSERT_EQ(layout.lines.size(), 63u);
     EXPECT_DOUBLE_EQ(layout.lines.front().top, 0);
+    EXPECT_DOUBLE_EQ(layout.lines.back().top, 62 * 8);
+}
+
+TEST(OverlayLayout, AHugeTextIsMeasuredOnlyAsFarAsItCanBeSeen) {
+    // A backlog of 200,000 lines. Each size gives up at the first line past 0.8 x height, and
+    // the last, factor 1 (4 pixels a line), stops at the foot of the screen.
+    const int count = 200000;
+    FakeMeasurer measurer(std::vector<int>(count, 40), std::vector<double>(count, 1.0));
+    const overlay::Layout layout = overlay::layoutOverlay(measurer, 40 * count, 1360, 768, 4);
+    EXPECT_EQ(layout.factor, 1);
+    ASSERT_EQ(layout.lines.size(), 768u / 4);
+    EXPECT_DOUBLE_EQ(layout.lines.back().top + layout.lines.back().height, 768);
+    // At most a screenful of lines at each of the 20 sizes.
+    EXPECT_LE(measurer.measures, 20 * (768 / 4 + 1));
+    EXPECT_EQ(measurer.breaks, measurer.measures);
+}
+
+TEST(OverlayLayout, AFailingSizeStopsAtTheLineThatMakesItTooTall) {
+    // Three lines of 4 x factor pixels in 0.8 x 150 = 120: at factors 20 to 16 the second line
+    // makes the block too tall and the third is not looked at; 15 to 11 fail on the third; the
+    // text fits at 10 (3 x 40 = 120).
+    FakeMeasurer measurer({5, 5, 5}, {1.0, 1.0, 1.0});
+    const overlay::Layout layout = overlay::layoutOverlay(measurer, 15, 1360, 150, 4);
+    EXPECT_EQ(layout.factor, 10);
+    EXPECT_EQ(layout.lines.size(), 3u);
+    EXPECT_EQ(measurer.measures, 5 * 2 + 5 * 3 + 3);
 }
 
 TEST(OverlayLayout, HeightsRoundUpSoNoLineIsCut) {

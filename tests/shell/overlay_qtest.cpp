@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -262,12 +264,13 @@ private slots:
         QCOMPARE(overlay->text(), QStringLiteral("Lunch\nTea"));
     }
 
-    void answerButtonsAloneTakeClicks() {
+    void answerButtonsAloneTakeClicksAndKeepTheirPlace() {
         MyOverlayWindow overlay(overlayScaleFor(1360));
         overlay.setGeometry(0, 0, 1360, 768);
         QCOMPARE(overlay.inputRegion(), QList<QRect>());
-        overlay.showText(
-            QStringLiteral("Reminder - You have an appointment -    Dentist at 9:00 AM"));
+        const QString dentist =
+            QStringLiteral("Reminder - You have an appointment -    Dentist at 9:00 AM");
+        overlay.showText(dentist);
         overlay.setAnswerButtonsShown(true);
         overlay.show();
         QPushButton* thanks = overlay.thanksButton();
@@ -277,30 +280,130 @@ private slots:
         QVERIFY(thanks->isVisible() && snooze->isVisible());
         QCOMPARE(overlay.inputRegion(), (QList<QRect>{thanks->geometry(), snooze->geometry()}));
 
-        // At the foot of the text, side by side, inside the wash.
-        QImage image(overlay.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        overlay.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // At the foot of the wash, side by side, the text above them. Lines added to the
+        // announcement leave them where they are, the text fitted above them still.
         const QRect buttons = thanks->geometry() | snooze->geometry();
         QVERIFY(QRect(0, 0, 1360, 768).contains(buttons));
+        QVERIFY(buttons.bottom() > 768 - 40);
         QVERIFY(qAbs(buttons.center().x() - 680) <= 2);
         QVERIFY(!thanks->geometry().intersects(snooze->geometry()));
-        QImage textOnly = image.copy(0, 0, 1360, buttons.top());
-        const QRect ink = inkBox(textOnly);
-        QVERIFY(ink.isValid());
-        QVERIFY2(buttons.top() > ink.bottom(), qPrintable(QString::number(ink.bottom())));
+        for (int added = 0; added < 3; ++added) {
+            QImage image(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            overlay.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            const QRect ink = inkBox(image.copy(0, 0, 1360, buttons.top()));
+            QVERIFY(ink.isValid());
+            QVERIFY2(ink.bottom() < buttons.top() - 10, qPrintable(QString::number(ink.bottom())));
+            QCOMPARE(thanks->geometry() | snooze->geometry(), buttons);
+            overlay.showText(overlay.text() + QStringLiteral("\nPlumber at 9:%1 AM").arg(added));
+        }
 
-        QSignalSpy thanked(&overlay, &MyOverlayWindow::thanksClicked);
-        QSignalSpy snoozed(&overlay, &MyOverlayWindow::snoozeClicked);
+        // Each button gives its command.
+        QAction thank, remind;
+        overlay.setAnswerActions(&thank, &remind);
+        QSignalSpy thanked(&thank, &QAction::triggered);
+        QSignalSpy snoozed(&remind, &QAction::triggered);
         QTest::mouseClick(thanks, Qt::LeftButton);
         QCOMPARE(thanked.count(), 1);
         QCOMPARE(snoozed.count(), 0);
         QTest::mouseClick(snooze, Qt::LeftButton);
         QCOMPARE(snoozed.count(), 1);
+        QCOMPARE(thanked.count(), 1);
 
         overlay.setAnswerButtonsShown(false);
         QVERIFY(!thanks->isVisible());
         QCOMPARE(overlay.inputRegion(), QList<QRect>());
+    }
+
+    void withoutACompositorTheWashIsOpaque() {
+        MyOverlayWindow overlay(overlayScaleFor(800));
+        overlay.setGeometry(0, 0, 800, 500);
+        overlay.showText(QStringLiteral("Dentist at 9:00 AM"));
+        const auto washAt = [&overlay](int x, int y) {
+            QImage image(overlay.size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            overlay.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            return image.pixelColor(x, y);
+        };
+        QVERIFY(overlay.composited());
+        QVERIFY(isWash(washAt(5, 5)));
+        // The colour the translucent wash has over a white page.
+        overlay.setComposited(false);
+        QCOMPARE(washAt(5, 5), QColor(252, 245, 187));
+        QCOMPARE(washAt(795, 495), QColor(252, 245, 187));
+        overlay.setComposited(true);
+        QVERIFY(isWash(washAt(5, 5)));
+    }
+
+    void aScreenReaderTakesTheWashForAnAlert() {
+        MyOverlayWindow overlay(overlayScaleFor(1360));
+        overlay.setGeometry(0, 0, 1360, 768);
+        overlay.showText(QStringLiteral("Reminder - Dentist at 9:00 AM"));
+        QAccessibleInterface* wash = QAccessible::queryAccessibleInterface(&overlay);
+        QVERIFY(wash);
+        QCOMPARE(wash->role(), QAccessible::AlertMessage);
+        QCOMPARE(wash->text(QAccessible::Name), QStringLiteral("Reminder - Dentist at 9:00 AM"));
+    }
+
+    // A backlog of due appointments, and one name hundreds of thousands of characters long: the
+    // wash shows the beginning at the smallest size, laid out only as far as the screen goes,
+    // and its title and accessible name are what it shows, not the whole text.
+    void aHugeAnnouncementIsLaidOutOnlyAsFarAsItIsSeen_data() {
+        QTest::addColumn<QString>("text");
+        QStringList backlog;
+        for (int i = 0; i < 20000; ++i)
+            backlog << QStringLiteral(
+                           "Reminder - You have an appointment - note   Dentist %1 "
+                           "at 9:00 AM")
+                           .arg(i);
+        QTest::newRow("20,000 due appointments") << backlog.join(u'\n');
+        QTest::newRow("one very long name") << QString(300000, u'W');
+    }
+
+    void aHugeAnnouncementIsLaidOutOnlyAsFarAsItIsSeen() {
+        QFETCH(QString, text);
+        MyOverlayWindow overlay(overlayScaleFor(1360));
+        overlay.setGeometry(0, 0, 1360, 768);
+        overlay.showText(text);
+        const Painted p = paint(text, 1360, 768, overlayScaleFor(1360));
+        const auto& lines = p.layout.lines;
+        QCOMPARE(p.layout.factor, 1);
+        QCOMPARE(lines.front().start, 0);
+        QCOMPARE(lines.front().top, 0.0);
+        for (size_t i = 1; i < lines.size(); ++i) QCOMPARE(lines[i].start, lines[i - 1].end);
+        // The last line reaches the foot; none starts below it.
+        QVERIFY(lines.back().top < 768);
+        QVERIFY(lines.back().top + lines.back().height >= 768);
+        const QString shown = text.left(lines.back().end);
+        QVERIFY(shown.size() < text.size());
+        QCOMPARE(overlay.windowTitle(), shown);
+        QCOMPARE(overlay.accessibleName(), shown);
+    }
+
+    // The text is laid out piece by piece; its lines are those of a layout of the whole.
+    void piecesBreakLikeTheWholeText() {
+        QString text;
+        // Paragraphs longer than the first piece, so that pieces are cut inside them.
+        for (int i = 0; text.size() < 12000; ++i)
+            text += (i % 200 == 199) ? QStringLiteral("Birthday\n")
+                                     : QStringLiteral("Meeting with the team ");
+        const Painted p = paint(text, 1360, 768, 4);
+        QVERIFY(p.layout.lines.back().end > 8000);
+        QString whole = text;
+        whole.replace(u'\n', QChar::LineSeparator);
+        QTextLayout reference(whole, boldAt(p.layout.pixelSize), &p.image);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        reference.setTextOption(option);
+        reference.beginLayout();
+        for (const overlay::Line& line : p.layout.lines) {
+            QTextLine expected = reference.createLine();
+            QVERIFY(expected.isValid());
+            expected.setLineWidth(1360 - 20);
+            QCOMPARE(line.start, expected.textStart());
+            QCOMPARE(line.end, expected.textStart() + expected.textLength());
+        }
+        reference.endLayout();
     }
 
     void noScreenAreaMeansNoOverlayAndStartUpGoesOn() {

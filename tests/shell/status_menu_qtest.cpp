@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -164,16 +165,16 @@ private slots:
         QVERIFY(!barStatusMenu(app().helpWindow())->menuAction()->isVisible());
     }
 
-    // The wash's two buttons are the first two commands.
+    // The wash's two buttons give the two answering commands.
     void washButtonsAnswerTheAnnouncement() {
         announce(QStringLiteral("Reminder - Dentist"));
-        emit overlay()->thanksClicked();
+        overlay()->thanksButton()->click();
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(tickTimer()->mode(), Timer::Mode::Repeating);
         QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Off);
 
         announce(QStringLiteral("Reminder - Dentist"));
-        emit overlay()->snoozeClicked();
+        overlay()->snoozeButton()->click();
         QVERIFY(!overlay()->isVisible());
         QCOMPARE(snoozeTimer()->mode(), Timer::Mode::Once);
         snoozeTimer()->fire();

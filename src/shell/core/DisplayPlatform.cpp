@@ -4,11 +4,13 @@
 
 namespace displayplatform {
 
+bool waylandSession(const Environment& env) {
+    return env.sessionType == "wayland" || !env.waylandDisplay.isEmpty();
+}
+
 Choice choose(const Environment& env) {
     Choice choice;
-    if (!env.qpaPlatform.isEmpty()) return choice;
-    const bool wayland = env.sessionType == "wayland" || !env.waylandDisplay.isEmpty();
-    if (!wayland) return choice;
+    if (!env.qpaPlatform.isEmpty() || !waylandSession(env)) return choice;
     if (!env.xDisplay.isEmpty())
         choice.platform = "xcb";
     else

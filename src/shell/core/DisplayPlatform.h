@@ -20,6 +20,10 @@ struct Choice {
     bool warnNativeWayland = false;  // running natively on Wayland: say what does not work
 };
 
+// The desktop is a Wayland one (a session type or a socket says so), whether or not the program
+// runs through its X server.
+bool waylandSession(const Environment& env);
+
 // A Wayland session with an X display runs through X ("xcb"); one without runs natively and
 // warns. A platform the user chose is always kept, and so is Qt's own choice elsewhere.
 Choice choose(const Environment& env);

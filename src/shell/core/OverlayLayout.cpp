@@ -10,10 +10,22 @@ int pixelSizeFor(int factor, int scale) {
 }
 
 namespace {
-std::vector<Line> breakLines(TextMeasurer& measurer, int textLength, int lineWidth) {
-    std::vector<Line> lines;
+// 0.8 x height < block, in whole numbers so the boundary is exact.
+bool tooTall(long long block, int height) {
+    return 5 * block > 4LL * height;
+}
+
+// Breaks lines in text order as long as they can change the outcome: up to the first line that
+// makes the block too tall for the area (a fit at this size fails then, whatever follows), or,
+// where the size cannot shrink any further, up to the first line that starts below the area.
+// Returns whether the text fits at this size.
+bool breakLines(TextMeasurer& measurer, int textLength, int lineWidth, int height,
+                bool smallestSize, std::vector<Line>& lines) {
+    lines.clear();
+    long long block = 0;
     int offset = 0;
     while (offset < textLength) {
+        if (smallestSize && block >= height) return false;
         const int end = measurer.breakLine(offset, lineWidth);
         if (end <= offset) break;
         const LineExtent e = measurer.measure(offset, end);
@@ -24,20 +36,17 @@ std::vector<Line> breakLines(TextMeasurer& measurer, int textLength, int lineWid
         line.spare = static_cast<int>(lineWidth - e.width);
         line.ascent = e.ascent;
         lines.push_back(line);
+        block += line.height;
         offset = end;
+        if (!smallestSize && tooTall(block, height)) return false;
     }
-    return lines;
+    return !tooTall(block, height);
 }
 
 long long blockHeight(const std::vector<Line>& lines) {
     long long block = 0;
     for (const Line& line : lines) block += line.height;
     return block;
-}
-
-// 0.8 x height < the lines' heights together, in whole numbers so the boundary is exact.
-bool tooTall(const std::vector<Line>& lines, int height) {
-    return 5 * blockHeight(lines) > 4LL * height;
 }
 }  // namespace
 
@@ -48,8 +57,9 @@ Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int heig
         layout.factor = factor;
         layout.pixelSize = pixelSizeFor(factor, scale);
         measurer.setPixelSize(layout.pixelSize);
-        layout.lines = breakLines(measurer, textLength, lineWidth);
-        if (factor <= 1 || !tooTall(layout.lines, height)) break;
+        const bool smallest = factor <= 1;
+        if (breakLines(measurer, textLength, lineWidth, height, smallest, layout.lines) || smallest)
+            break;
     }
     if (layout.lines.empty()) return layout;
 

@@ -56,7 +56,10 @@ int pixelSizeFor(int factor, int scale);
 // at 20 x scale pixels and shrinks while the lines' heights together exceed 0.8 x height (each
 // line as tall as its tallest font, so that a script drawn in a taller fallback font fits too);
 // the factor stops at 1, where a block still taller than the area starts at its top, so that
-// the beginning of the text stays on screen.
+// the beginning of the text stays on screen. Only the lines that can decide the fit or be seen
+// are broken and measured: at a size that fails, none past the first that makes the block too
+// tall; at factor 1, none that starts below the area. So a text of any length costs no more
+// than a screenful at each size, and the lines returned are those on screen.
 Layout layoutOverlay(TextMeasurer& measurer, int textLength, int width, int height, int scale);
 
 }  // namespace overlay

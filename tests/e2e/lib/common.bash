@@ -254,3 +254,75 @@ overlay_window() {  # waits for the announcement's wash, the program's visible w
     done
     return 1
 }
+
+wait_managed() {  # waits until the window manager manages the window named $1 (it is in the root's
+                  # _NET_CLIENT_LIST). Openbox may leave a map request that came while it started
+                  # unread until its next event, so each look nudges it with a request that
+                  # changes nothing (to the desktop it is on).
+    local _ id
+    for _ in $(seq 50); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n $id ]] && xprop -root _NET_CLIENT_LIST | grep -qw "$(printf '0x%x' "$id")" &&
+            return 0
+        xdotool set_desktop 0 2>/dev/null || true
+        sleep 0.1
+    done
+    return 1
+}
+
+docked_icon() {  # waits for a window of the program inside the tray's panel (trayer) and prints
+                 # its id
+    local _ panel id
+    for _ in $(seq 100); do
+        panel=$(xdotool search --name '^panel$' 2>/dev/null | head -n1 || true)
+        if [[ -n "$panel" ]]; then
+            id=$(xwininfo -tree -id "$panel" | awk '/\("tickora" "Tickora"\)/ {print $1; exit}')
+            [[ -n "$id" ]] && { echo "$id"; return 0; }
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+screen_pixel() {  # prints "red green blue" of the screen's pixel at x $1, y $2, as shown
+    command -v xwd >/dev/null || fail "xwd is not installed (scripts/install-deps --test)"
+    xwd -root -silent | /usr/bin/python3 -c '
+import struct, sys
+x, y = int(sys.argv[1]), int(sys.argv[2])
+data = sys.stdin.buffer.read()
+h = struct.unpack(">25I", data[:100])
+size, order, bpp, stride = h[0], h[7], h[11], h[12]
+masks = h[14:17]
+start = size + 12 * h[19] + y * stride + x * bpp // 8
+pixel = int.from_bytes(data[start:start + bpp // 8], "little" if order == 0 else "big")
+def part(mask):
+    return (pixel & mask) >> ((mask & -mask).bit_length() - 1)
+print(*(part(m) for m in masks))' "$1" "$2"
+}
+
+stacking_order() {  # prints the ids of the root's children that are viewable, the top-most first
+    xwininfo -root -children | awk '/^     0x/ { print $1 }' | while read -r id; do
+        viewable "$id" && echo "$id"
+    done
+}
+
+top_level_of() {  # prints the root's child that holds window $1 (its frame, or itself)
+    local id=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    for _ in $(seq 10); do
+        parent=$(xwininfo -children -id "$id" | awk '/Parent window id:/ { print $4 }')
+        [[ $parent == "$root" ]] && { echo "$id"; return 0; }
+        id=$parent
+    done
+    return 1
+}
+
+is_above() {  # true when the window $1 is stacked above the window $2 (each with its frame)
+    local top1 top2 id
+    top1=$(top_level_of "$1") && top2=$(top_level_of "$2") || return 1
+    for id in $(stacking_order); do
+        [[ $((id)) == $((top1)) ]] && return 0
+        [[ $((id)) == $((top2)) ]] && return 1
+    done
+    return 1
+}
