@@ -176,11 +176,14 @@ void App::tellWhereTheCommandsAre(TrayNews news) {
                          "buttons, until a tray does.\n");
             return;
         case TrayNews::Appeared:
-            std::fprintf(
-                stderr,
-                "tickora: a system tray appeared; the \u25BC menu is in it (%s), no longer "
-                "in the menu bars, and the announcement goes without its buttons.\n",
-                qPrintable(m_statusItem->trayKind()));
+            // Where nothing under the wash can be seen or clicked, it keeps its buttons.
+            std::fprintf(stderr,
+                         "tickora: a system tray appeared; the \u25BC menu is in it (%s), no "
+                         "longer in the menu bars%s.\n",
+                         qPrintable(m_statusItem->trayKind()),
+                         m_overlay && m_overlay->answerButtonsShown()
+                             ? ""
+                             : ", and the announcement goes without its buttons");
             return;
         case TrayNews::WentAway:
             std::fprintf(stderr,

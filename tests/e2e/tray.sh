@@ -19,18 +19,6 @@ start_tray() {  # a panel at the top right that docks tray icons
     tray=$!
 }
 
-docked_icon() {  # waits for a tickora window inside the tray's panel and prints its id
-    for _ in $(seq 100); do
-        panel=$(xdotool search --name '^panel$' 2>/dev/null | head -n1 || true)
-        if [[ -n "$panel" ]]; then
-            id=$(xwininfo -tree -id "$panel" | awk '/\("tickora" "Tickora"\)/ {print $1; exit}')
-            [[ -n "$id" ]] && { echo "$id"; return 0; }
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 open_menu() {  # left-clicks the icon $1 and waits for the menu (see status_menu_window; the
                # windows given after $1 are not it)
     eval "$(xdotool getwindowgeometry --shell "$1")"
