@@ -175,12 +175,14 @@ start_tickora_faster() {  # starts the program at E2E_NOW with its clocks, the t
 }
 
 window_of() {  # waits for a visible window of title $1 and prints its id; gives up early when
-               # the process $2, if given, has ended
+               # the process $2, if given, has ended. Each look nudges a window manager that
+               # left a map request unread (see wait_managed); without one it changes nothing.
     local _ id
     for _ in $(seq 100); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         [[ -n "${2:-}" ]] && ! kill -0 "$2" 2>/dev/null && return 1
+        (( _ % 5 == 0 )) && { xdotool set_desktop 0 2>/dev/null || true; }
         sleep 0.1
     done
     return 1
